@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuState.h"
 #include "app/WindowRegistry.h"
 
 #include <QString>
@@ -14,10 +15,18 @@ class Prompts;
 struct AppContext
 {
     AppContext(Workspace &ws, Prompts &p) : workspace(ws), prompts(p) {}
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
 
     Workspace &workspace;
     Prompts &prompts;
     WindowRegistry windows;
+
+    // The menus' enabled and checked state. The main window points this at its menu bar
+    // while it exists; before that (and in tests of a window on its own) the detached
+    // state below records what the windows set.
+    DetachedMenuState detachedMenus;
+    MenuState *menus = &detachedMenus;
 
     // True while the map print captures the map window; storing the map picture is
     // suppressed meanwhile. Cleared at start-up.

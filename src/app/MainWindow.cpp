@@ -60,6 +60,37 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     BuildMenus();
     ConnectCommands();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::OnSessionEnd);
+    m_ctx.menus = &m_menuState;
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_ctx.menus == &m_menuState)
+        m_ctx.menus = &m_ctx.detachedMenus;
+}
+
+void MainWindow::MenuBarState::SetEnabled(const QString &name, bool enabled)
+{
+    if (QAction *action = m_actions.value(name))
+        action->setEnabled(enabled);
+}
+
+bool MainWindow::MenuBarState::IsEnabled(const QString &name) const
+{
+    const QAction *action = m_actions.value(name);
+    return action && action->isEnabled();
+}
+
+void MainWindow::MenuBarState::SetChecked(const QString &name, bool checked)
+{
+    if (QAction *action = m_actions.value(name))
+        action->setChecked(checked);
+}
+
+bool MainWindow::MenuBarState::IsChecked(const QString &name) const
+{
+    const QAction *action = m_actions.value(name);
+    return action && action->isChecked();
 }
 
 void MainWindow::BuildMenus()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuState.h"
 #include "app/SavePrompt.h"
 
 #include <QHash>
@@ -21,6 +22,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit MainWindow(AppContext &ctx, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up: the title, the stored placement and the browser window.
     void LoadMainWindow();
@@ -48,6 +50,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The menu state carried out on this window's menu bar.
+    class MenuBarState : public MenuState
+    {
+    public:
+        explicit MenuBarState(const QHash<QString, QAction *> &actions) : m_actions(actions) {}
+        void SetEnabled(const QString &name, bool enabled) override;
+        bool IsEnabled(const QString &name) const override;
+        void SetChecked(const QString &name, bool checked) override;
+        bool IsChecked(const QString &name) const override;
+
+    private:
+        const QHash<QString, QAction *> &m_actions;
+    };
+
     void BuildMenus();
     void ConnectCommands();
     void RebuildWindowList();
@@ -59,6 +75,7 @@ private:
     SavePrompt m_savePrompt;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
+    MenuBarState m_menuState{m_actions};
     QList<QAction *> m_windowListActions;
     bool m_asking = false; // the exit question is open
 };

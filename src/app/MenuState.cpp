@@ -1,0 +1,48 @@
+#include "app/MenuState.h"
+
+namespace {
+const QString kFileItemsNeedingDocument[] = {QStringLiteral("mnuFilePrint"), QStringLiteral("mnuFileSave"),
+                                             QStringLiteral("mnuFileSaveAs"), QStringLiteral("mnuFileClose")};
+const QString kView = QStringLiteral("mnuView");
+const QString kWindow = QStringLiteral("mnuWindow");
+const QString kDraw = QStringLiteral("Drawline");
+const QString kEdit = QStringLiteral("mnuEdit");
+} // namespace
+
+void MenuState::DocumentClosed()
+{
+    for (const QString &name : kFileItemsNeedingDocument)
+        SetEnabled(name, false);
+    for (const QString &name : {kView, kWindow, kDraw, kEdit})
+        SetEnabled(name, false);
+}
+
+void MenuState::DocumentOpened()
+{
+    for (const QString &name : kFileItemsNeedingDocument)
+        SetEnabled(name, true);
+}
+
+void MenuState::StationSheetFilled()
+{
+    SetEnabled(kView, true);
+    SetEnabled(kWindow, true);
+    SetEnabled(kDraw, false);
+    SetEnabled(kEdit, false);
+}
+
+void MenuState::StationSheetActivated()
+{
+    SetEnabled(kDraw, false);
+    SetEnabled(kEdit, false);
+}
+
+void MenuState::MapWindowActive(bool active)
+{
+    SetEnabled(kDraw, active);
+}
+
+void MenuState::MemoWindowActive(bool active)
+{
+    SetEnabled(kEdit, active);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The enabled and checked state of the main window's menus and menu items, by their
+// object names ("mnuFileSave", "Drawline", "EnMode"). Windows and commands change it
+// through AppContext::menus; the main window carries it out on its menu bar. The named
+// events below are the rows of the menu table; call them rather than single items so
+// that every window changes the same items for the same event.
+class MenuState
+{
+public:
+    virtual ~MenuState() = default;
+
+    virtual void SetEnabled(const QString &name, bool enabled) = 0;
+    virtual bool IsEnabled(const QString &name) const = 0;
+    virtual void SetChecked(const QString &name, bool checked) = 0;
+    virtual bool IsChecked(const QString &name) const = 0;
+
+    // File > Close: the file items that need a document, View, Window, Draw and Edit off.
+    void DocumentClosed();
+    // File > New and Open: the file items that need a document on again.
+    void DocumentOpened();
+    // Filling the station sheet: View and Window on, Draw and Edit off.
+    void StationSheetFilled();
+    // The station sheet became the active window: Draw and Edit off.
+    void StationSheetActivated();
+    // The map window's activation (true) and deactivation (false): the Draw menu.
+    void MapWindowActive(bool active);
+    // The memo window's activation (true), deactivation and closing (false): the Edit menu.
+    void MemoWindowActive(bool active);
+};
+
+// A menu state without a menu bar: remembers what it was told. Items it was never told
+// about are enabled and unchecked, as every item is at start-up. Used until the main
+// window installs its own, and by tests of windows on their own.
+class DetachedMenuState : public MenuState
+{
+public:
+    void SetEnabled(const QString &name, bool enabled) override { m_enabled.insert(name, enabled); }
+    bool IsEnabled(const QString &name) const override { return m_enabled.value(name, true); }
+    void SetChecked(const QString &name, bool checked) override { m_checked.insert(name, checked); }
+    bool IsChecked(const QString &name) const override { return m_checked.value(name, false); }
+
+private:
+    QHash<QString, bool> m_enabled;
+    QHash<QString, bool> m_checked;
+};
