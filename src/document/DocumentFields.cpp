@@ -1,15 +1,13 @@
 #include "document/DocumentFields.h"
 
-#include <array>
+#include "document/SheetVocabulary.h"
+
+using namespace SheetVocabulary;
 
 namespace {
-const QString kStationSheet = QStringLiteral("各地の天気");
-const QString kShipSheet = QStringLiteral("海洋ブイ及び船舶の報告");
-const QString kFisherySheet = QStringLiteral("漁業気象");
-
-QString at(const auto &table, int index)
+template <typename Table> QString at(const Table &table, int index)
 {
-    return table.at(static_cast<std::size_t>(index));
+    return table[static_cast<std::size_t>(index)];
 }
 
 QString row(int entry)
@@ -20,52 +18,37 @@ QString row(int entry)
 
 FieldName HeaderFieldName(int field)
 {
-    static const std::array<QString, 5> names = {QStringLiteral("入力者氏名"), QStringLiteral("年"),
-                                                 QStringLiteral("月"), QStringLiteral("日"), QStringLiteral("時")};
-    return {kStationSheet, at(names, field)};
+    return {kStationSheet, at(kHeaderFieldName, field)};
 }
 
 FieldName StationFieldName(int entry, int field)
 {
-    static const std::array<QString, 5> kinds = {QStringLiteral("風向"), QStringLiteral("風力"), QStringLiteral("天気"),
-                                                 QStringLiteral("気圧"), QStringLiteral("気温")};
-    const QString half = field < 5 ? QStringLiteral("観測地の") : QStringLiteral("補助観測地の");
-    return {kStationSheet, row(entry) + half + at(kinds, field % 5)};
+    const QString &half = field < 5 ? kMainStationHalf : kAuxStationHalf;
+    return {kStationSheet, row(entry) + half + at(kStationFieldName, field % 5)};
 }
 
 FieldName ShipFieldName(int entry, int field)
 {
-    static const std::array<QString, 7> names = {QStringLiteral("緯度"), QStringLiteral("経度"), QStringLiteral("風向"),
-                                                 QStringLiteral("風力"), QStringLiteral("天気"), QStringLiteral("気圧"),
-                                                 QStringLiteral("予備")};
-    return {kShipSheet, row(entry) + at(names, field)};
+    return {kShipSheet, row(entry) + at(kShipFieldName, field)};
 }
 
 FieldName SystemFieldName(int entry, int field)
 {
-    static const std::array<QString, 12> names = {
-        QStringLiteral("緯度"), QStringLiteral("経度"),  QStringLiteral("hPa"),  QStringLiteral("状態"),
-        QStringLiteral("種類"), QStringLiteral("方向"),  QStringLiteral("km/h"), QStringLiteral("方位1"),
-        QStringLiteral("km1"),  QStringLiteral("方位2"), QStringLiteral("km2"),  QStringLiteral("m/s")};
-    return {kFisherySheet, QStringLiteral("気圧配置 ") + row(entry) + at(names, field)};
+    return {kFisherySheet, kSystemSection + QLatin1Char(' ') + row(entry) + at(kSystemFieldName, field)};
 }
 
 FieldName SeriesFieldName(int series, int point, int field)
 {
-    static const std::array<QString, 8> names = {
-        QStringLiteral("温暖前線"), QStringLiteral("寒冷前線"), QStringLiteral("閉塞前線"), QStringLiteral("停滞前線"),
-        QStringLiteral("雨域"),     QStringLiteral("霧域"),     QStringLiteral("等温線"),   QStringLiteral("等圧線")};
-    return {kFisherySheet, at(names, series) + QLatin1Char(' ') + row(point) +
-                               (field == 0 ? QStringLiteral("緯度") : QStringLiteral("経度"))};
+    return {kFisherySheet, at(kSeriesTitle, series) + QLatin1Char(' ') + row(point) + at(kPointFieldName, field)};
 }
 
 FieldName MemoName()
 {
-    return {QStringLiteral("気象メモ"), QString()};
+    return {kMemoWindow, QString()};
 }
 FieldName PicturePathName()
 {
-    return {QStringLiteral("天気図"), QStringLiteral("画像ファイル名")};
+    return {kMapWindow, kPicturePathName};
 }
 
 QString UnencodableMessage(const FieldName &name, const QString &text, qsizetype position)

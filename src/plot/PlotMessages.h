@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/SheetVocabulary.h"
+
 #include <QString>
 
 // What the plot pass tells the user when it stops at an invalid value (the windows
@@ -30,9 +32,7 @@ inline const QString kSystemPressure = QStringLiteral("漁業気象の気圧デ�
 
 // Point series, in document order: warm front, cold front, occluded front,
 // stationary front, rain area, fog area, isotherm, isobar.
-inline const QString kSeriesName[8] = {
-    QStringLiteral("温暖前線"), QStringLiteral("寒冷前線"), QStringLiteral("閉塞前線"), QStringLiteral("停滞前線"),
-    QStringLiteral("雨域"),     QStringLiteral("霧域"),     QStringLiteral("等温線"),   QStringLiteral("等圧線")};
+inline const auto &kSeriesName = SheetVocabulary::kSeriesTitle;
 inline QString SeriesLatitude(int series)
 {
     return kSeriesName[series] + QStringLiteral("の緯度データに不正な値が存在します。描画を中止します。");
@@ -42,18 +42,13 @@ inline QString SeriesLongitude(int series)
     return kSeriesName[series] + QStringLiteral("の経度データに不正な値が存在します。描画を中止します。");
 }
 
-// Sheets.
-inline const QString kStationSheet = QStringLiteral("各地の天気");
-inline const QString kShipSheet = QStringLiteral("海洋ブイ及び船舶の報告");
-inline const QString kFisherySheet = QStringLiteral("漁業気象");
-
-// Column headers of the sheets (spaces are part of them: U+3000 written as \u3000).
-inline const QString kStationColumn[5] = {QStringLiteral("風\u3000向"), QStringLiteral("風 力"),
-                                          QStringLiteral("  天\u3000気\u3000"), QStringLiteral(" hPa"),
-                                          QStringLiteral("  ℃ ")};
-inline const QString kShipColumn[6] = {QStringLiteral("緯\u3000度"),        QStringLiteral("経\u3000度"),
-                                       QStringLiteral("風\u3000向"),        QStringLiteral("風 力"),
-                                       QStringLiteral(" 天\u3000気\u3000"), QStringLiteral(" hPa")};
-inline const QString kSystemColumn[3] = {QStringLiteral(" 緯  度"), QStringLiteral(" 経  度"), QStringLiteral("  hPa")};
-inline const QString kPointColumn[2] = {QStringLiteral("緯度"), QStringLiteral("経度")};
+// Sheets, and the column headers that locate a value (as shown on the sheets).
+inline const QString &kStationSheet = SheetVocabulary::kStationSheet;
+inline const QString &kShipSheet = SheetVocabulary::kShipSheet;
+inline const QString &kFisherySheet = SheetVocabulary::kFisherySheet;
+// A station's five value columns (the header of main and auxiliary columns is the same).
+inline const QString *const kStationColumn = &SheetVocabulary::kStationHeader[1];
+inline const auto &kShipColumn = SheetVocabulary::kShipHeader;
+inline const auto &kSystemColumn = SheetVocabulary::kSystemHeader;
+inline const auto &kPointColumn = SheetVocabulary::kPointHeader;
 } // namespace PlotMessages
