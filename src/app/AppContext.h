@@ -36,4 +36,9 @@ struct AppContext
     // store or refresh). StoreWorkPicture returns an empty text on success, else the reason.
     std::function<QString()> StoreWorkPicture;
     std::function<void()> RefreshMapWindow;
+
+    // Set by the main window: copies every open document window (DocumentView) into the
+    // document and renews its caption, as saving does before it writes. Empty in tests
+    // without a main window.
+    std::function<void()> BringDocumentUpToDate;
 };

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppInfo.h"
+#include "app/DocumentView.h"
 #include "app/MainMenuTable.h"
 #include "app/WindowArranger.h"
 #include "app/WindowPlacement.h"
@@ -61,12 +62,14 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     ConnectCommands();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::OnSessionEnd);
     m_ctx.menus = &m_menuState;
+    m_ctx.BringDocumentUpToDate = [this] { BringDocumentUpToDate(); };
 }
 
 MainWindow::~MainWindow()
 {
     if (m_ctx.menus == &m_menuState)
         m_ctx.menus = &m_ctx.detachedMenus;
+    m_ctx.BringDocumentUpToDate = nullptr;
 }
 
 void MainWindow::MenuBarState::SetEnabled(const QString &name, bool enabled)
@@ -253,6 +256,16 @@ QWidget *MainWindow::ShowWindow(const QString &name, bool byMenuCommand)
     if (byMenuCommand && entry->onMenuCommand)
         entry->onMenuCommand(sub->widget());
     return sub->widget();
+}
+
+void MainWindow::BringDocumentUpToDate()
+{
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto *view = dynamic_cast<DocumentView *>(sub->widget())) {
+            view->StoreIntoDocument();
+            view->UpdateCaption();
+        }
+    }
 }
 
 void MainWindow::BringBackWindow(const QString &windowCode)

@@ -38,6 +38,8 @@ public:
     // as well. Returns the window, or nullptr when none is registered under name. A modal
     // window has been closed again when this returns: its pointer is only good for a null check.
     QWidget *ShowWindow(const QString &name, bool byMenuCommand = false);
+    // Copies every open document window into the document and renews its caption.
+    void BringDocumentUpToDate();
     // Brings back the window of an ActiveWindowCode after a save.
     void BringBackWindow(const QString &windowCode);
 

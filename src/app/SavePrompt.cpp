@@ -22,6 +22,8 @@ QString SavePrompt::SaveAs(const QString &path)
         if (QString err = m_ctx.StoreWorkPicture(); !err.isEmpty())
             return err;
     }
+    if (m_ctx.BringDocumentUpToDate)
+        m_ctx.BringDocumentUpToDate();
     return SaveDocument(ws.document, path, ws.folders.WorkPicturePath());
 }
 

@@ -1,11 +1,14 @@
 // Start-up, the main window's placement and every way out of the program.
 #include "app/AppTestFixture.h"
 
+#include "app/DocumentView.h"
 #include "app/MainWindow.h"
 #include "app/PromptTexts.h"
 #include "app/SplashWindow.h"
 #include "app/StartUp.h"
 #include "app/WindowPlacement.h"
+#include "document/DocumentFile.h"
+#include "document/SheetVocabulary.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,6 +47,22 @@ void comparePlacement(const WindowPlacement &actual, const WindowPlacement &expe
                              .arg(expected.width)
                              .arg(expected.height)));
 }
+
+// A document window whose contents are the entrant's name.
+class NameView : public QWidget, public DocumentView
+{
+public:
+    NameView(Workspace &ws, const QString &name) : m_ws(ws), m_name(name) {}
+    void StoreIntoDocument() override { m_ws.document.header[0] = m_name; }
+    void UpdateCaption() override
+    {
+        setWindowTitle(DocumentCaption(SheetVocabulary::kStationSheet, m_ws.values.DocumentPath));
+    }
+
+private:
+    Workspace &m_ws;
+    QString m_name;
+};
 
 // A child window that reports its close handling.
 class ClosingChild : public QWidget
@@ -323,6 +342,28 @@ private slots:
             f.prompts.answers = {Prompts::Answer::No};
             QVERIFY(main.close());
         }
+    }
+
+    // Saving from the exit question writes what the open windows show, not what they last stored.
+    void exitSaveBringsTheDocumentUpToDate()
+    {
+        AppTestFixture f;
+        MainWindow main(f.ctx);
+        main.LoadMainWindow();
+        main.show();
+        auto *view = new NameView(f.workspace, u"気象　太郎"_s);
+        main.MdiArea()->addSubWindow(view)->show();
+        main.MdiArea()->addSubWindow(new QWidget)->show(); // not a document window
+        const QString path = f.dir.path() + u"/exit.nbf"_s;
+        f.prompts.answers = {Prompts::Answer::Yes};
+        f.prompts.fileNames = {path};
+        QVERIFY(main.close());
+        QVERIFY(f.prompts.unexpected.isEmpty());
+
+        WeatherDocument saved;
+        QCOMPARE(ReadDocumentData(saved, path).outcome, ReadResult::Read);
+        QCOMPARE(saved.header[0], u"気象　太郎"_s);
+        QCOMPARE(view->windowTitle(), u"各地の天気  （ファイル名："_s + path + u"）"_s);
     }
 
     // After a failed save the window that was active comes back (saving may have moved the focus).
