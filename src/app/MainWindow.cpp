@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
@@ -164,10 +165,13 @@ void MainWindow::RebuildWindowList()
         QAction *action = menu->addAction(prefix + window->windowTitle());
         action->setCheckable(true);
         action->setChecked(window == m_mdi->activeSubWindow());
-        connect(action, &QAction::triggered, this, [this, window] {
-            if (window->isMinimized())
-                window->showNormal();
-            m_mdi->setActiveSubWindow(window);
+        // The window may have closed since the menu was built.
+        connect(action, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(window)] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            m_mdi->setActiveSubWindow(target);
         });
         m_windowListActions.append(action);
     }
@@ -217,31 +221,35 @@ QWidget *MainWindow::ShowWindow(const QString &name, bool byMenuCommand)
     const WindowRegistry::Entry *entry = m_ctx.windows.Find(name);
     if (!entry || !entry->create)
         return nullptr;
-
     if (entry->kind == WindowRegistry::Kind::Modal) {
-        QWidget *window = entry->create();
-        if (!window)
-            return nullptr;
-        window->setObjectName(name);
-        window->setParent(this, window->windowFlags() | Qt::Dialog);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowModality(Qt::ApplicationModal);
-        if (byMenuCommand && entry->onMenuCommand)
-            entry->onMenuCommand(window);
-        if (auto *dialog = qobject_cast<QDialog *>(window))
-            dialog->exec();
-        else
-            window->show();
-        return window;
+        ShowModalWindow(name, *entry, byMenuCommand);
+        return nullptr;
     }
+    return ShowChildWindow(name, *entry, byMenuCommand);
+}
 
-    QMdiSubWindow *sub = nullptr;
-    for (QMdiSubWindow *candidate : m_mdi->subWindowList()) {
-        if (candidate->widget() && candidate->widget()->objectName() == name)
-            sub = candidate;
-    }
+void MainWindow::ShowModalWindow(const QString &name, const WindowRegistry::Entry &entry, bool byMenuCommand)
+{
+    QWidget *window = entry.create();
+    if (!window)
+        return;
+    window->setObjectName(name);
+    window->setParent(this, window->windowFlags() | Qt::Dialog);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    if (byMenuCommand && entry.onMenuCommand)
+        entry.onMenuCommand(window);
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        dialog->exec();
+    else
+        window->show();
+}
+
+QWidget *MainWindow::ShowChildWindow(const QString &name, const WindowRegistry::Entry &entry, bool byMenuCommand)
+{
+    QMdiSubWindow *sub = FindChildWindow(name);
     if (!sub) {
-        QWidget *window = entry->create();
+        QWidget *window = entry.create();
         if (!window)
             return nullptr;
         window->setObjectName(name);
@@ -253,9 +261,18 @@ QWidget *MainWindow::ShowWindow(const QString &name, bool byMenuCommand)
         sub->show();
     m_mdi->setActiveSubWindow(sub);
     sub->widget()->setFocus();
-    if (byMenuCommand && entry->onMenuCommand)
-        entry->onMenuCommand(sub->widget());
+    if (byMenuCommand && entry.onMenuCommand)
+        entry.onMenuCommand(sub->widget());
     return sub->widget();
+}
+
+QMdiSubWindow *MainWindow::FindChildWindow(const QString &name) const
+{
+    for (QMdiSubWindow *candidate : m_mdi->subWindowList()) {
+        if (candidate->widget() && candidate->widget()->objectName() == name)
+            return candidate;
+    }
+    return nullptr;
 }
 
 void MainWindow::BringDocumentUpToDate()
@@ -295,11 +312,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
 
-    // The child windows close first: the sheets store themselves into the document.
-    m_mdi->closeAllSubWindows();
-    if (!m_mdi->subWindowList().isEmpty()) {
-        event->ignore();
-        return;
+    // The child windows close first: the sheets store themselves into the document. A child
+    // that refuses keeps the program open; one that only hides on close must not.
+    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
     }
     if (!isMinimized())
         StorePlacement();
@@ -308,11 +327,18 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::OnSessionEnd(QSessionManager &manager)
 {
-    // Logging off or shutting down passes the same exit question as every other close.
     if (!isVisible() || !manager.allowsInteraction())
         return;
-    const bool closed = close();
+    const bool mayEnd = EndSession();
     manager.release();
-    if (!closed)
+    if (!mayEnd)
         manager.cancel();
+}
+
+bool MainWindow::EndSession()
+{
+    // Logging off or shutting down passes the same exit question as every other close.
+    if (!isVisible())
+        return true;
+    return close();
 }

@@ -2,6 +2,7 @@
 
 #include "app/MenuState.h"
 #include "app/SavePrompt.h"
+#include "app/WindowRegistry.h"
 
 #include <QHash>
 #include <QList>
@@ -35,13 +36,17 @@ public:
 
     // Opens the window registered under name or brings it to the front (restoring it when
     // minimised), and gives it the focus. byMenuCommand runs the window's menu command hook
-    // as well. Returns the window, or nullptr when none is registered under name. A modal
-    // window has been closed again when this returns: its pointer is only good for a null check.
+    // as well. Returns the child window, or nullptr when none is registered under name or the
+    // window is modal (a modal window has been closed again when this returns).
     QWidget *ShowWindow(const QString &name, bool byMenuCommand = false);
     // Copies every open document window into the document and renews its caption.
     void BringDocumentUpToDate();
     // Brings back the window of an ActiveWindowCode after a save.
     void BringBackWindow(const QString &windowCode);
+
+    // A log-off or shut-down: asks the exit question like any other close. Returns whether
+    // the session may end (false when the user cancelled or the save failed).
+    bool EndSession();
 
     QAction *MenuAction(const QString &name) const { return m_actions.value(name); }
     QMenu *Menu(const QString &name) const { return m_menus.value(name); }
@@ -66,6 +71,9 @@ private:
         const QHash<QString, QAction *> &m_actions;
     };
 
+    void ShowModalWindow(const QString &name, const WindowRegistry::Entry &entry, bool byMenuCommand);
+    QWidget *ShowChildWindow(const QString &name, const WindowRegistry::Entry &entry, bool byMenuCommand);
+    QMdiSubWindow *FindChildWindow(const QString &name) const;
     void BuildMenus();
     void ConnectCommands();
     void RebuildWindowList();

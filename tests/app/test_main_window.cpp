@@ -9,6 +9,7 @@
 #include "app/WindowPlacement.h"
 #include "document/DocumentFile.h"
 #include "document/SheetVocabulary.h"
+#include "document/WorkPicture.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -64,17 +65,21 @@ private:
     QString m_name;
 };
 
-// A child window that reports its close handling.
+// A child window that reports its close handling and may refuse to close.
 class ClosingChild : public QWidget
 {
 public:
-    std::function<void()> onClose;
+    std::function<void()> onClose = [] {};
+    bool refuse = false;
 
 protected:
     void closeEvent(QCloseEvent *event) override
     {
         onClose();
-        QWidget::closeEvent(event);
+        if (refuse)
+            event->ignore();
+        else
+            QWidget::closeEvent(event);
     }
 };
 
@@ -344,6 +349,82 @@ private slots:
         }
     }
 
+    // Whether the program ends depends on what each child's close returned, not on whether
+    // the child is gone: one that stays alive after closing must not keep the program open.
+    void childCloseDecides_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<bool>("deleteOnClose");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("closes and is deleted") << false << true << true;
+        QTest::newRow("closes but stays alive") << false << false << true;
+        QTest::newRow("refuses") << true << true << false;
+    }
+    void childCloseDecides()
+    {
+        QFETCH(bool, refuse);
+        QFETCH(bool, deleteOnClose);
+        QFETCH(bool, closes);
+        AppTestFixture f;
+        MainWindow main(f.ctx);
+        main.show();
+        auto *child = new ClosingChild;
+        child->refuse = refuse;
+        QMdiSubWindow *sub = main.MdiArea()->addSubWindow(child);
+        sub->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+        sub->show();
+        f.prompts.answers = {Prompts::Answer::No};
+        QCOMPARE(main.close(), closes);
+        if (!closes) {
+            child->refuse = false;
+            f.prompts.answers = {Prompts::Answer::No};
+            QVERIFY(main.close());
+        }
+    }
+
+    // Logging off passes the exit question: Cancel keeps the session, a save lets it end.
+    void sessionEndAsksTheExitQuestion()
+    {
+        AppTestFixture f;
+        MainWindow main(f.ctx);
+        main.LoadMainWindow();
+        main.show();
+        f.prompts.answers = {Prompts::Answer::Cancel};
+        QVERIFY(!main.EndSession());
+        QVERIFY(main.isVisible());
+        QVERIFY(ClearWorkPicture(f.workspace.folders).isEmpty());
+        const QString path = f.dir.path() + u"/logoff.nbf"_s;
+        f.prompts.answers = {Prompts::Answer::Yes};
+        f.prompts.fileNames = {path};
+        QVERIFY(main.EndSession());
+        QVERIFY(!main.isVisible());
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(f.prompts.Kinds(), (QStringList{u"question"_s, u"question"_s, u"file"_s}));
+        QVERIFY(main.EndSession()); // nothing left to ask
+        QVERIFY(f.prompts.unexpected.isEmpty());
+    }
+
+    // A Window menu entry of a window closed since the menu was built does nothing.
+    void windowListEntryOfAClosedWindow()
+    {
+        AppTestFixture f;
+        MainWindow main(f.ctx);
+        main.show();
+        QMdiSubWindow *sub = main.MdiArea()->addSubWindow(new QWidget);
+        sub->setWindowTitle(u"closing"_s);
+        sub->show();
+        QMenu *menu = main.Menu(u"mnuWindow"_s);
+        emit menu->aboutToShow();
+        QAction *entry = menu->actions().last();
+        QVERIFY(entry->text().endsWith(u"closing"_s));
+        sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        entry->trigger(); // must not touch the deleted window
+        QVERIFY(main.MdiArea()->subWindowList().isEmpty());
+        f.prompts.answers = {Prompts::Answer::No};
+        QVERIFY(main.close());
+    }
+
     // Saving from the exit question writes what the open windows show, not what they last stored.
     void exitSaveBringsTheDocumentUpToDate()
     {
@@ -351,6 +432,7 @@ private slots:
         MainWindow main(f.ctx);
         main.LoadMainWindow();
         main.show();
+        QVERIFY(ClearWorkPicture(f.workspace.folders).isEmpty());
         auto *view = new NameView(f.workspace, u"気象　太郎"_s);
         main.MdiArea()->addSubWindow(view)->show();
         main.MdiArea()->addSubWindow(new QWidget)->show(); // not a document window
