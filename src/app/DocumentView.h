@@ -9,6 +9,9 @@ class DocumentView
 public:
     virtual ~DocumentView() = default;
 
+    // Shows the document's current contents (a sheet fills its grids, the memo its text,
+    // the map window reloads the work picture and plots the document over it).
+    virtual void LoadFromDocument() = 0;
     // Copies what the window shows into the document; a window with nothing of its own to
     // copy (the map window) does nothing.
     virtual void StoreIntoDocument() = 0;

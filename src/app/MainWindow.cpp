@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
@@ -54,7 +55,8 @@ void dpiOf(const QScreen *screen, qreal &dpiX, qreal &dpiY)
 
 MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     : QMainWindow(parent), m_ctx(ctx), m_mdi(new QMdiArea(this)),
-      m_savePrompt(ctx, this, [this](const QString &code) { BringBackWindow(code); })
+      m_savePrompt(ctx, this, [this](const QString &code) { BringBackWindow(code); }), m_fileCommands(ctx, *this),
+      m_editCommands(m_menuState, [this] { return MemoTextBox(); })
 {
     setObjectName(QStringLiteral("frmMain"));
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
@@ -131,6 +133,40 @@ void MainWindow::ConnectCommands()
 {
     connect(MenuAction(QStringLiteral("mnuFileExit")), &QAction::triggered, this, &QWidget::close);
 
+    // File commands, with the usual shortcuts beside the access keys.
+    const struct
+    {
+        const char16_t *item;
+        void (FileCommands::*command)();
+        QKeyCombination key; // the same on every desktop, whatever its theme offers
+    } fileCommands[] = {
+        {u"mnuFileNew", &FileCommands::New, Qt::CTRL | Qt::Key_N},
+        {u"mnuFileOpen", &FileCommands::Open, Qt::CTRL | Qt::Key_O},
+        {u"mnuFileClose", &FileCommands::Close, QKeyCombination()},
+        {u"mnuFileSave", &FileCommands::Save, Qt::CTRL | Qt::Key_S},
+        {u"mnuFileSaveAs", &FileCommands::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    };
+    for (const auto &entry : fileCommands) {
+        QAction *action = MenuAction(QString::fromUtf16(entry.item));
+        if (entry.key != QKeyCombination())
+            action->setShortcut(entry.key);
+        connect(action, &QAction::triggered, this, [this, command = entry.command] { (m_fileCommands.*command)(); });
+    }
+    // No shortcuts here: the memo's text box keeps its own Ctrl+Z, Ctrl+X, Ctrl+C and Ctrl+V.
+    const struct
+    {
+        const char16_t *item;
+        void (EditCommands::*command)();
+    } editCommands[] = {
+        {u"mnuEditUndo", &EditCommands::Undo},     {u"mnuEditCut", &EditCommands::Cut},
+        {u"mnuEditCopy", &EditCommands::Copy},     {u"mnuEditPaste", &EditCommands::Paste},
+        {u"mnuEditDelete", &EditCommands::Delete},
+    };
+    for (const auto &entry : editCommands) {
+        connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
+                [this, command = entry.command] { (m_editCommands.*command)(); });
+    }
+
     for (const MenuWindow &entry : kMenuWindows) {
         const QString window = QString::fromUtf16(entry.window);
         connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
@@ -154,7 +190,9 @@ void MainWindow::RebuildWindowList()
     qDeleteAll(m_windowListActions);
     m_windowListActions.clear();
 
-    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    // Windows loaded but never shown (the memo behind an edit command) are not listed.
+    QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    windows.removeIf([](const QMdiSubWindow *window) { return window->isHidden(); });
     if (windows.isEmpty())
         return;
     m_windowListActions.append(menu->addSeparator());
@@ -264,6 +302,39 @@ QWidget *MainWindow::ShowChildWindow(const QString &name, const WindowRegistry::
     if (byMenuCommand && entry.onMenuCommand)
         entry.onMenuCommand(sub->widget());
     return sub->widget();
+}
+
+QWidget *MainWindow::ChildWindow(const QString &name) const
+{
+    const QMdiSubWindow *sub = FindChildWindow(name);
+    return sub ? sub->widget() : nullptr;
+}
+
+QWidget *MainWindow::LoadChildWindow(const QString &name)
+{
+    if (QWidget *open = ChildWindow(name))
+        return open;
+    const WindowRegistry::Entry *entry = m_ctx.windows.Find(name);
+    if (!entry || !entry->create || entry->kind != WindowRegistry::Kind::Child)
+        return nullptr;
+    QWidget *window = entry->create();
+    if (!window)
+        return nullptr;
+    window->setObjectName(name);
+    m_mdi->addSubWindow(window); // not shown: ShowWindow shows it later
+    return window;
+}
+
+bool MainWindow::CloseChildWindow(const QString &name)
+{
+    QMdiSubWindow *sub = FindChildWindow(name);
+    return !sub || sub->close();
+}
+
+QPlainTextEdit *MainWindow::MemoTextBox()
+{
+    QWidget *memo = LoadChildWindow(QStringLiteral("frmDocument"));
+    return memo ? memo->findChild<QPlainTextEdit *>(QStringLiteral("txtText")) : nullptr;
 }
 
 QMdiSubWindow *MainWindow::FindChildWindow(const QString &name) const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/FileCommands.h"
 #include "app/MenuState.h"
 #include "app/SavePrompt.h"
 #include "app/WindowRegistry.h"
+#include "mapwin/ui/EditCommands.h"
 
 #include <QHash>
 #include <QList>
@@ -14,6 +16,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPlainTextEdit;
 class QSessionManager;
 
 // The main window (object name "frmMain"): holds every other window as a child
@@ -39,6 +42,16 @@ public:
     // as well. Returns the child window, or nullptr when none is registered under name or the
     // window is modal (a modal window has been closed again when this returns).
     QWidget *ShowWindow(const QString &name, bool byMenuCommand = false);
+    // The open child window registered under name, or nullptr.
+    QWidget *ChildWindow(const QString &name) const;
+    // The child window under name, created without being shown when it is not open.
+    QWidget *LoadChildWindow(const QString &name);
+    // Closes the child window under name if it is open. Returns false when it refused.
+    bool CloseChildWindow(const QString &name);
+
+    FileCommands &Files() { return m_fileCommands; }
+    EditCommands &Editing() { return m_editCommands; }
+
     // Copies every open document window into the document and renews its caption.
     void BringDocumentUpToDate();
     // Brings back the window of an ActiveWindowCode after a save.
@@ -74,6 +87,7 @@ private:
     void ShowModalWindow(const QString &name, const WindowRegistry::Entry &entry, bool byMenuCommand);
     QWidget *ShowChildWindow(const QString &name, const WindowRegistry::Entry &entry, bool byMenuCommand);
     QMdiSubWindow *FindChildWindow(const QString &name) const;
+    QPlainTextEdit *MemoTextBox();
     void BuildMenus();
     void ConnectCommands();
     void RebuildWindowList();
@@ -86,6 +100,8 @@ private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
     MenuBarState m_menuState{m_actions};
+    FileCommands m_fileCommands;
+    EditCommands m_editCommands;
     QList<QAction *> m_windowListActions;
     bool m_asking = false; // the exit question is open
 };

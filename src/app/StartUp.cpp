@@ -8,6 +8,8 @@
 #include "document/WorkPicture.h"
 #include "document/Workspace.h"
 
+#include <QFileInfo>
+
 namespace {
 // Shown when the work picture cannot be made blank (the work folder is not writable).
 const QString kWorkFolderError = QStringLiteral("作業用フォルダーに書き込めません。");
@@ -62,4 +64,6 @@ void StartUp::OnSplashTimer()
         m_ctx.prompts.ShowMessage(m_main.get(), m_startError, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
         m_startError.clear();
     }
+    if (!m_documentToOpen.isEmpty())
+        m_main->Files().OpenFile(QFileInfo(m_documentToOpen).absoluteFilePath());
 }

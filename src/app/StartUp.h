@@ -25,6 +25,10 @@ public:
     // the splash timer; the main window follows when it fires.
     void Begin();
 
+    // A document to open once the main window is up, as File > Open would open it but
+    // without the save question (a document named on the command line).
+    void SetDocumentToOpen(const QString &path) { m_documentToOpen = path; }
+
     SplashWindow *Splash() const { return m_splash.get(); }
     MainWindow *Main() const { return m_main.get(); }
 
@@ -43,6 +47,7 @@ private:
     int m_splashMs;
     QTimer m_timer;
     QString m_startError; // shown once the main window is up
+    QString m_documentToOpen;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<MainWindow> m_main;
 };

@@ -61,7 +61,7 @@ void MemoWindow::resizeEvent(QResizeEvent *event)
     LayOut();
 }
 
-void MemoWindow::LoadMemo()
+void MemoWindow::LoadFromDocument()
 {
     const QString &memo = m_ctx.workspace.document.memo;
     // Unchanged text is left alone, so the cursor and the undo history survive a window switch.
@@ -104,7 +104,7 @@ void MemoWindow::Activated()
 {
     m_active = true;
     UpdateCaption();
-    LoadMemo();
+    LoadFromDocument();
     m_ctx.menus->MemoWindowActive(true);
     m_ctx.workspace.values.ActiveWindowCode = QStringLiteral("D");
 }

@@ -23,8 +23,7 @@ public:
     QPlainTextEdit *TextBox() const { return m_text; }
 
     // Replaces the shown text with the document's memo.
-    void LoadMemo();
-
+    void LoadFromDocument() override;
     void StoreIntoDocument() override;
     void UpdateCaption() override;
 

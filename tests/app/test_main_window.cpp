@@ -54,6 +54,7 @@ class NameView : public QWidget, public DocumentView
 {
 public:
     NameView(Workspace &ws, const QString &name) : m_ws(ws), m_name(name) {}
+    void LoadFromDocument() override { m_name = m_ws.document.header[0]; }
     void StoreIntoDocument() override { m_ws.document.header[0] = m_name; }
     void UpdateCaption() override
     {

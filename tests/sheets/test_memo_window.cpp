@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -149,6 +150,35 @@ private slots:
         for (const QString &item : items)
             QCOMPARE(s.editEnabled(item), enabled);
         QVERIFY(s.editEnabled(u"mnuEditPaste"_s)); // untouched
+    }
+
+    // The Edit menu's commands reach the memo's text box through the menu bar; with the memo
+    // window closed they work on an unseen one, which the Window menu does not list.
+    void editCommandsThroughTheMenu()
+    {
+        Scene s;
+        s.memo->TextBox()->setPlainText(u"寒冷前線"_s);
+        s.memo->TextBox()->selectAll();
+        s.main.MenuAction(u"mnuEditCut"_s)->trigger();
+        QCOMPARE(s.memo->TextBox()->toPlainText(), QString());
+        s.main.MenuAction(u"mnuEditUndo"_s)->trigger();
+        QCOMPARE(s.memo->TextBox()->toPlainText(), u"寒冷前線"_s);
+
+        s.memo->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        s.f.workspace.document.memo = u"閉じた後"_s;
+        s.main.MenuAction(u"mnuEditUndo"_s)->trigger();
+        auto *unseen = qobject_cast<MemoWindow *>(s.main.ChildWindow(u"frmDocument"_s));
+        QVERIFY(unseen);
+        QVERIFY(unseen->parentWidget()->isHidden());
+        QCOMPARE(s.main.Editing().UndoText(), QString()); // swapped with the unseen box's empty text
+        QMenu *windowMenu = s.main.Menu(u"mnuWindow"_s);
+        emit windowMenu->aboutToShow();
+        for (const QAction *action : windowMenu->actions())
+            QVERIFY(!action->text().contains(u"気象メモ"_s));
+        // Shown later, it fills itself from the document as usual.
+        s.main.ShowWindow(u"frmDocument"_s);
+        QCOMPARE(unseen->TextBox()->toPlainText(), u"閉じた後"_s);
     }
 
     void layoutKeepsTheMargin()

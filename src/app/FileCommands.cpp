@@ -1,0 +1,182 @@
+#include "app/FileCommands.h"
+
+#include "app/AppContext.h"
+#include "app/DocumentView.h"
+#include "app/MainWindow.h"
+#include "app/PromptTexts.h"
+#include "document/DocumentFile.h"
+#include "document/NewDocument.h"
+#include "document/Workspace.h"
+
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
+namespace {
+const QString kStationSheet = QStringLiteral("Form1");
+} // namespace
+
+FileCommands::FileCommands(AppContext &ctx, MainWindow &main) : m_ctx(ctx), m_main(main)
+{}
+
+const QStringList &FileCommands::ClosingOrder()
+{
+    static const QStringList order = {
+        QStringLiteral("Form1"),       QStringLiteral("Form2"),      QStringLiteral("Form3"), QStringLiteral("Form6"),
+        QStringLiteral("frmDocument"), QStringLiteral("frmBrowser"), QStringLiteral("Form8")};
+    return order;
+}
+
+void FileCommands::ShowError(const QString &text)
+{
+    m_ctx.prompts.ShowMessage(&m_main, text, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
+}
+
+bool FileCommands::CloseDocumentWindows()
+{
+    for (const QString &name : ClosingOrder()) {
+        if (!m_main.CloseChildWindow(name))
+            return false;
+    }
+    return true;
+}
+
+void FileCommands::New()
+{
+    Workspace &ws = m_ctx.workspace;
+    if (!ws.values.DocumentClosed && m_main.Saving().SaveWithDialog() == SavePrompt::Outcome::Stop)
+        return;
+    if (!CloseDocumentWindows())
+        return;
+    if (const QString err = NewDocument(ws); !err.isEmpty())
+        ShowError(err); // the document is empty all the same; only the drawing could not be cleared
+    m_main.ShowWindow(kStationSheet);
+    m_ctx.menus->DocumentOpened();
+    ws.values.DocumentClosed = false;
+}
+
+void FileCommands::Open()
+{
+    Workspace &ws = m_ctx.workspace;
+    const MenuState &menus = *m_ctx.menus;
+    const bool anyDocumentMenu =
+        menus.IsEnabled(QStringLiteral("mnuEdit")) || menus.IsEnabled(QStringLiteral("mnuView")) ||
+        menus.IsEnabled(QStringLiteral("Drawline")) || menus.IsEnabled(QStringLiteral("mnuWindow"));
+    if (!ws.values.DocumentClosed && anyDocumentMenu && m_main.Saving().SaveWithDialog() == SavePrompt::Outcome::Stop)
+        return;
+
+    const FileDialogRequest request{FileDialogRequest::Open, ws.folders.DocumentFolder(), PromptTexts::kDocumentFilters,
+                                    m_lastOpenName};
+    const QString path = m_ctx.prompts.AskFileName(&m_main, request);
+    if (path.isEmpty())
+        return;
+    m_lastOpenName = QFileInfo(path).fileName();
+    OpenFile(path);
+}
+
+bool FileCommands::OpenFile(const QString &path)
+{
+    Workspace &ws = m_ctx.workspace;
+    const QString previousPath = ws.values.DocumentPath;
+    ws.values.DocumentPath = path;
+    const ReadResult result = ReadDocument(ws.document, path, ws.folders);
+    switch (result.outcome) {
+    case ReadResult::Read:
+        break;
+    case ReadResult::VersionWarning:
+        ShowError(result.message);
+        break;
+    case ReadResult::OpenFailed:
+    case ReadResult::Malformed:
+        // Nothing was read: a later Save must not write over a file that is not ours.
+        ws.values.DocumentPath = previousPath;
+        ShowError(result.message);
+        return false;
+    case ReadResult::PictureFailed:
+        // The data was read and replaced the document. The windows must show it now, or the
+        // next switch between them would store the previous document's cells over it.
+        ShowError(result.message);
+        break;
+    }
+    RefreshDocumentWindows();
+    m_ctx.menus->DocumentOpened();
+    ws.values.DocumentClosed = false;
+    return true;
+}
+
+void FileCommands::RefreshDocumentWindows()
+{
+    // Windows that are not open fill themselves from the document when they are opened.
+    for (const QString &name :
+         {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form6"), QStringLiteral("frmDocument")}) {
+        if (auto *view = dynamic_cast<DocumentView *>(m_main.ChildWindow(name))) {
+            view->LoadFromDocument();
+            view->UpdateCaption();
+        }
+    }
+    QWidget *station = m_main.ShowWindow(kStationSheet);
+    if (!station)
+        return;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(station->parentWidget()))
+        frame->showMaximized();
+    // Already the active window, it would not fill itself on activation.
+    if (auto *view = dynamic_cast<DocumentView *>(station)) {
+        view->LoadFromDocument();
+        view->UpdateCaption();
+    }
+}
+
+void FileCommands::Close()
+{
+    Workspace &ws = m_ctx.workspace;
+    if (m_main.Saving().SaveWithDialog() == SavePrompt::Outcome::Stop)
+        return;
+    if (!CloseDocumentWindows())
+        return;
+    m_ctx.menus->DocumentClosed();
+    ws.values.DocumentClosed = true;
+}
+
+void FileCommands::Save()
+{
+    Workspace &ws = m_ctx.workspace;
+    const QString remembered = ws.values.ActiveWindowCode;
+    QString err;
+    if (m_ctx.StoreWorkPicture)
+        err = m_ctx.StoreWorkPicture();
+    if (err.isEmpty()) {
+        if (m_ctx.BringDocumentUpToDate)
+            m_ctx.BringDocumentUpToDate();
+        err = SaveDocument(ws.document, ws.values.DocumentPath, ws.folders.WorkPicturePath());
+    }
+    if (!err.isEmpty())
+        ShowError(err);
+    m_main.BringBackWindow(remembered);
+}
+
+void FileCommands::SaveAs()
+{
+    Workspace &ws = m_ctx.workspace;
+    const QString remembered = ws.values.ActiveWindowCode;
+    if (m_ctx.StoreWorkPicture) {
+        if (const QString err = m_ctx.StoreWorkPicture(); !err.isEmpty()) {
+            ShowError(err);
+            m_main.BringBackWindow(remembered);
+            return;
+        }
+    }
+    const QString path = m_ctx.prompts.AskFileName(&m_main, SavePrompt::SaveDialogRequest(ws.folders));
+    if (!path.isEmpty()) {
+        const QString previousPath = ws.values.DocumentPath;
+        ws.values.DocumentPath = path;
+        if (m_ctx.BringDocumentUpToDate)
+            m_ctx.BringDocumentUpToDate();
+        if (const QString err = SaveDocument(ws.document, path, ws.folders.WorkPicturePath()); !err.isEmpty()) {
+            // The document stays where it was; the captions say so again.
+            ws.values.DocumentPath = previousPath;
+            if (m_ctx.BringDocumentUpToDate)
+                m_ctx.BringDocumentUpToDate();
+            ShowError(err);
+        }
+    }
+    m_main.BringBackWindow(remembered);
+}
