@@ -8,7 +8,6 @@
 #include "document/NewDocument.h"
 #include "document/Workspace.h"
 
-#include <QFileInfo>
 #include <QMdiSubWindow>
 
 namespace {
@@ -64,13 +63,12 @@ void FileCommands::Open()
     if (!ws.values.DocumentClosed && anyDocumentMenu && m_main.Saving().SaveWithDialog() == SavePrompt::Outcome::Stop)
         return;
 
+    // No name preset: the dialog offers the name chosen last.
     const FileDialogRequest request{FileDialogRequest::Open, ws.folders.DocumentFolder(), PromptTexts::kDocumentFilters,
-                                    m_lastOpenName};
+                                    QString()};
     const QString path = m_ctx.prompts.AskFileName(&m_main, request);
-    if (path.isEmpty())
-        return;
-    m_lastOpenName = QFileInfo(path).fileName();
-    OpenFile(path);
+    if (!path.isEmpty())
+        OpenFile(path);
 }
 
 bool FileCommands::OpenFile(const QString &path)

@@ -33,5 +33,4 @@ private:
 
     AppContext &m_ctx;
     MainWindow &m_main;
-    QString m_lastOpenName; // the open dialog shows the name chosen last
 };

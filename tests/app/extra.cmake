@@ -3,3 +3,9 @@
 # (tools/setup-debian.sh installs both).
 add_test(NAME app_smoke_nimbora COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke_nimbora.sh $<TARGET_FILE:nimbora>)
 set_tests_properties(app_smoke_nimbora PROPERTIES TIMEOUT 120)
+
+# File > Open and Save As in the real program, compared with nimbora-cli copy.
+add_test(NAME app_e2e_file_commands
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_file_commands.sh $<TARGET_FILE:nimbora> $<TARGET_FILE:nimbora-cli>
+          ${PROJECT_SOURCE_DIR}/data/examples/winter.nbf)
+set_tests_properties(app_e2e_file_commands PROPERTIES TIMEOUT 120)

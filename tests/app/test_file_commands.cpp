@@ -311,11 +311,11 @@ private slots:
         // The drawing came with it.
         QCOMPARE(QImage(s.f.workspace.folders.WorkPicturePath()).pixel(10, 10), qRgb(255, 0, 0));
 
-        // The open dialog offers the name chosen last.
+        // A cancelled open dialog changes nothing.
         s.f.prompts.answers = {Prompts::Answer::No};
         s.f.prompts.fileNames = {QString()};
         s.run(u"mnuFileOpen"_s);
-        QCOMPARE(s.f.prompts.shown.last().file.presetName, u"opened.nbf"_s);
+        QCOMPARE(s.f.prompts.shown.last().file.presetName, QString());
         QCOMPARE(s.f.workspace.values.DocumentPath, path);
     }
 
