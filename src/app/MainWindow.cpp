@@ -56,7 +56,7 @@ void dpiOf(const QScreen *screen, qreal &dpiX, qreal &dpiY)
 MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     : QMainWindow(parent), m_ctx(ctx), m_mdi(new QMdiArea(this)),
       m_savePrompt(ctx, this, [this](const QString &code) { BringBackWindow(code); }), m_fileCommands(ctx, *this),
-      m_editCommands(m_menuState, [this] { return MemoTextBox(); })
+      m_printCommands(ctx, *this), m_editCommands(m_menuState, [this] { return MemoTextBox(); })
 {
     setObjectName(QStringLiteral("frmMain"));
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
@@ -152,6 +152,20 @@ void MainWindow::ConnectCommands()
             action->setShortcut(entry.key);
         connect(action, &QAction::triggered, this, [this, command = entry.command] { (m_fileCommands.*command)(); });
     }
+    const struct
+    {
+        const char16_t *item;
+        PrintWhat what;
+    } printCommands[] = {
+        {u"Print_All", PrintWhat::All},       {u"Print_Kakuti", PrintWhat::Stations},
+        {u"Print_Houkoku", PrintWhat::Ships}, {u"Print_Gyogyou", PrintWhat::Fishery},
+        {u"Print_Memo", PrintWhat::Memo},
+    };
+    for (const auto &entry : printCommands) {
+        connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
+                [this, what = entry.what] { m_printCommands.Print(what); });
+    }
+
     // No shortcuts here: the memo's text box keeps its own Ctrl+Z, Ctrl+X, Ctrl+C and Ctrl+V.
     const struct
     {

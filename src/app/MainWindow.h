@@ -2,6 +2,7 @@
 
 #include "app/FileCommands.h"
 #include "app/MenuState.h"
+#include "app/PrintCommands.h"
 #include "app/SavePrompt.h"
 #include "app/WindowRegistry.h"
 #include "mapwin/ui/EditCommands.h"
@@ -50,6 +51,7 @@ public:
     bool CloseChildWindow(const QString &name);
 
     FileCommands &Files() { return m_fileCommands; }
+    PrintCommands &Printing() { return m_printCommands; }
     EditCommands &Editing() { return m_editCommands; }
 
     // Copies every open document window into the document and renews its caption.
@@ -101,6 +103,7 @@ private:
     QHash<QString, QMenu *> m_menus;
     MenuBarState m_menuState{m_actions};
     FileCommands m_fileCommands;
+    PrintCommands m_printCommands;
     EditCommands m_editCommands;
     QList<QAction *> m_windowListActions;
     bool m_asking = false; // the exit question is open

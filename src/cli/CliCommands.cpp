@@ -2,6 +2,7 @@
 
 #include "cli/CopyCommand.h"
 #include "cli/PlotCommands.h"
+#include "cli/PrintCommand.h"
 #include "document/Version.h"
 
 namespace {
@@ -12,6 +13,7 @@ const char *const kUsage =
     "  nimbora-cli check DOCUMENT [--data-dir DIR] [--all]\n"
     "  nimbora-cli render DOCUMENT -o OUTPUT [--data-dir DIR]\n"
     "  nimbora-cli copy SOURCE DEST\n"
+    "  nimbora-cli print DOCUMENT -o OUTPUT.pdf [--what all|stations|ships|fishery|memo]\n"
     "  nimbora-cli --help | --version\n"
     "\n"
     "Commands:\n"
@@ -19,12 +21,15 @@ const char *const kUsage =
     "  check   validate the document as the plot pass does (--all lists every invalid value)\n"
     "  render  draw the map of the document into a .png or .pdf file\n"
     "  copy    write SOURCE to DEST as Save As does, with its companion picture\n"
+    "  print   write the pages the print commands print into a PDF file (--what: which\n"
+    "          sheets; all is every sheet and the memo)\n"
     "\n"
     "Options:\n"
     "  --data-dir DIR  take JAPANMAP.DAT and OBSV_PT2.DAT from DIR\n"
     "  --erase         trace the pass in erase mode\n"
     "  --all           list every invalid value\n"
-    "  -o OUTPUT       the image to write (.png or .pdf)\n"
+    "  -o OUTPUT       the image (.png or .pdf) or the pages (.pdf) to write\n"
+    "  --what WHAT     what print prints: all, stations, ships, fishery or memo\n"
     "\n"
     "Exit status: 0 done, 1 the plot stopped at an invalid value, 2 unusable arguments or files.\n";
 
@@ -67,5 +72,7 @@ int RunCli(const QStringList &args, const QString &dataFolder, QTextStream &out,
         return RunCheck(rest, dataFolder, out, err);
     if (command == QLatin1String("render"))
         return RunRender(rest, dataFolder, out, err);
+    if (command == QLatin1String("print"))
+        return RunPrint(rest, dataFolder, out, err);
     return usageError(err, QStringLiteral("unknown command %1").arg(command));
 }

@@ -1,0 +1,60 @@
+#include "app/PrintCommands.h"
+
+#include "app/AppContext.h"
+#include "app/DocumentView.h"
+#include "app/MainWindow.h"
+#include "app/PromptTexts.h"
+#include "document/Workspace.h"
+#include "plot/PrintPainter.h"
+
+#include <QPrinter>
+
+PrintCommands::PrintCommands(AppContext &ctx, MainWindow &main)
+    : m_ctx(ctx), m_main(main),
+      m_send([](QPrinter &printer, const PrintLines &lines) { return PrintPainter::PaintLines(printer, lines); })
+{}
+
+void PrintCommands::StoreOpenWindows(PrintWhat what)
+{
+    QStringList windows;
+    switch (what) {
+    case PrintWhat::All:
+        windows = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3"),
+                   QStringLiteral("frmDocument")};
+        break;
+    case PrintWhat::Stations:
+        windows = {QStringLiteral("Form1")};
+        break;
+    case PrintWhat::Ships:
+        windows = {QStringLiteral("Form2")};
+        break;
+    case PrintWhat::Fishery:
+        windows = {QStringLiteral("Form3")};
+        break;
+    case PrintWhat::Memo:
+        windows = {QStringLiteral("frmDocument")};
+        break;
+    }
+    for (const QString &name : windows) {
+        if (auto *view = dynamic_cast<DocumentView *>(m_main.ChildWindow(name)))
+            view->StoreIntoDocument();
+    }
+}
+
+void PrintCommands::Print(PrintWhat what)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PrintPainter::TextPageLayout());
+    const int copies = m_ctx.prompts.AskPrint(&m_main, printer);
+    if (copies <= 0)
+        return;
+    StoreOpenWindows(what);
+    const PrintLines lines = PrintLayout::Job(m_ctx.workspace.document, what);
+    for (int copy = 0; copy < copies; ++copy) {
+        if (const QString error = m_send(printer, lines); !error.isEmpty()) {
+            // Jobs already sent stay sent; the rest would fail the same way.
+            m_ctx.prompts.ShowMessage(&m_main, error, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
+            return;
+        }
+    }
+}

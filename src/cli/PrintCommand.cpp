@@ -1,0 +1,116 @@
+#include "cli/PrintCommand.h"
+
+#include "cli/CliCommands.h"
+#include "document/DocumentFile.h"
+#include "document/WeatherDocument.h"
+#include "plot/PrintLayout.h"
+#include "plot/PrintPainter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+struct PrintOptions
+{
+    QString document;
+    QString output;
+    QString what = QStringLiteral("all");
+    QString error;
+};
+
+PrintOptions ParsePrint(const QStringList &args)
+{
+    PrintOptions o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("-o") || a == QLatin1String("--what") || a == QLatin1String("--data-dir")) {
+            if (i + 1 >= args.size()) {
+                o.error = QStringLiteral("%1 needs a value").arg(a);
+                return o;
+            }
+            const QString &value = args.at(++i);
+            if (a == QLatin1String("-o"))
+                o.output = value;
+            else if (a == QLatin1String("--what"))
+                o.what = value;
+        } else if (a.startsWith(u'-') && a.size() > 1) {
+            o.error = QStringLiteral("unknown option %1").arg(a);
+            return o;
+        } else if (o.document.isEmpty()) {
+            o.document = a;
+        } else {
+            o.error = QStringLiteral("unexpected argument %1").arg(a);
+            return o;
+        }
+    }
+    if (o.document.isEmpty())
+        o.error = QStringLiteral("no DOCUMENT given");
+    else if (o.output.isEmpty())
+        o.error = QStringLiteral("no -o OUTPUT given");
+    else if (QFileInfo(o.output).suffix().toLower() != QLatin1String("pdf"))
+        o.error = QStringLiteral("OUTPUT must end in .pdf");
+    return o;
+}
+
+bool WhatOf(const QString &name, PrintWhat &what)
+{
+    static const QHash<QString, PrintWhat> names = {
+        {QStringLiteral("all"), PrintWhat::All},     {QStringLiteral("stations"), PrintWhat::Stations},
+        {QStringLiteral("ships"), PrintWhat::Ships}, {QStringLiteral("fishery"), PrintWhat::Fishery},
+        {QStringLiteral("memo"), PrintWhat::Memo},
+    };
+    const auto it = names.constFind(name);
+    if (it == names.constEnd())
+        return false;
+    what = it.value();
+    return true;
+}
+
+int Fail(QTextStream &err, const QString &reason)
+{
+    err << "nimbora-cli: " << reason << "\n";
+    return kExitUnusable;
+}
+} // namespace
+
+int RunPrint(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
+{
+    Q_UNUSED(out);
+    Q_UNUSED(dataFolder);
+    const PrintOptions o = ParsePrint(args);
+    if (!o.error.isEmpty())
+        return Fail(err, o.error + QStringLiteral(" (see nimbora-cli --help)"));
+    PrintWhat what = PrintWhat::All;
+    if (!WhatOf(o.what, what))
+        return Fail(err, QStringLiteral("--what must be all, stations, ships, fishery or memo"));
+
+    WeatherDocument doc;
+    const ReadResult r = ReadDocumentData(doc, o.document);
+    if (!r.goOn())
+        return Fail(err, QStringLiteral("cannot read %1: %2")
+                             .arg(QDir::toNativeSeparators(o.document), r.detail.isEmpty() ? r.message : r.detail));
+    if (r.outcome == ReadResult::VersionWarning)
+        err << r.message << "\n";
+
+    // The pages go to memory first: a PDF that cannot be written whole is not written at all.
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&pages);
+        pdf.setTitle(QFileInfo(o.document).fileName());
+        pdf.setCreator(QStringLiteral("Nimbora"));
+        pdf.setPageLayout(PrintPainter::TextPageLayout());
+        if (const QString error = PrintPainter::PaintLines(pdf, PrintLayout::Job(doc, what)); !error.isEmpty())
+            return Fail(err, error);
+    }
+    QSaveFile file(o.output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pages.data()) != pages.data().size() || !file.flush() ||
+        !file.commit())
+        return Fail(err,
+                    QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(o.output), file.errorString()));
+    return kExitOk;
+}

@@ -1,0 +1,148 @@
+// nimbora-cli print: the pages as a PDF, read back with pdftotext.
+#include "cli/CliCommands.h"
+#include "document/DocumentFile.h"
+#include "document/WeatherDocument.h"
+#include "support/TestFiles.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+int run(const QStringList &args, QString *errText = nullptr)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = RunCli(args, u"/nonexistent-data"_s, o, e);
+    e.flush();
+    if (errText)
+        *errText = err;
+    return status;
+}
+
+// Words of the PDF with their left edges, page by page (pdftotext -bbox).
+struct Word
+{
+    int page;
+    double x;
+    double y;
+    QString text;
+};
+
+QList<Word> words(const QString &pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    p.waitForFinished(30000);
+    QList<Word> result;
+    int page = 0;
+    static const QRegularExpression word(uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"_s);
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        if (line.contains(u"<page "_s))
+            ++page;
+        const auto m = word.match(line);
+        if (m.hasMatch())
+            result.append({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return result;
+}
+} // namespace
+
+class TestCliPrint : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is missing (tools/setup-debian.sh installs poppler-utils)");
+    }
+
+    // Columns are character widths: the header texts of the station table sit at
+    // x = left + (column - 1) * width for one width, whatever the font.
+    void stationColumnsAreCharacterColumns()
+    {
+        WeatherDocument doc;
+        doc.ClearFields();
+        const QString source = m_dir.filePath(u"empty.nbf"_s);
+        const QString picture = m_dir.filePath(u"p.bmp"_s);
+        WriteBitmap(picture, 0);
+        QVERIFY(SaveDocument(doc, source, picture).isEmpty());
+        const QString pdf = m_dir.filePath(u"stations.pdf"_s);
+        QCOMPARE(run({u"print"_s, source, u"-o"_s, pdf, u"--what"_s, u"stations"_s}), 0);
+
+        const QList<Word> all = words(pdf);
+        QList<double> force; // the two "風力" headers, columns 40 and 110
+        double names = -1;   // "補助観測地名", column 85
+        for (const Word &w : all) {
+            if (w.text == u"風力"_s)
+                force << w.x;
+            if (w.text == u"補助観測地名"_s)
+                names = w.x;
+        }
+        QCOMPARE(force.size(), 2);
+        QVERIFY(names > 0);
+        const double width = (force[1] - force[0]) / 70.0;
+        QVERIFY(width > 2);
+        QVERIFY2(qAbs(names - (force[0] + 45 * width)) < 0.5,
+                 qPrintable(u"%1 %2 %3"_s.arg(names).arg(force[0]).arg(width)));
+
+        // All 55 stations on the page, names with two spaces for each ideographic one.
+        QProcess p;
+        p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        p.waitForFinished(30000);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(text.contains(u"入力者氏名"_s));
+        QVERIFY(text.contains(u"入力年月日時：年月日時"_s));
+        QVERIFY(!text.contains(QChar(0x3000)));
+        QVERIFY(text.contains(u"富"_s));
+    }
+
+    void allStartsEachSheetOnANewPage()
+    {
+        const QString pdf = m_dir.filePath(u"all.pdf"_s);
+        QCOMPARE(run({u"print"_s, SourceDir() + u"/data/examples/winter.nbf"_s, u"-o"_s, pdf}), 0);
+        const QList<Word> all = words(pdf);
+        QVERIFY(!all.isEmpty());
+        int shipsPage = 0, memoPage = 0, fisheryPage = 0;
+        for (const Word &w : all) {
+            if (w.text.startsWith(u"海洋ブイ及び船舶の報告"_s))
+                shipsPage = w.page;
+            if (w.text == u"漁業気象"_s)
+                fisheryPage = w.page;
+            if (w.text == u"気象メモ"_s)
+                memoPage = w.page;
+        }
+        // Each sheet starts on a page of its own; the station table runs over a page.
+        QVERIFY(shipsPage >= 2);
+        QVERIFY(fisheryPage > shipsPage);
+        QVERIFY(memoPage >= fisheryPage);
+    }
+
+    void badArguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no output") << QStringList{u"print"_s, u"x.nbf"_s};
+        QTest::newRow("not a pdf") << QStringList{u"print"_s, u"x.nbf"_s, u"-o"_s, u"x.png"_s};
+        QTest::newRow("unknown part") << QStringList{u"print"_s, u"x.nbf"_s,  u"-o"_s,
+                                                     u"x.pdf"_s, u"--what"_s, u"maps"_s};
+        QTest::newRow("missing document") << QStringList{u"print"_s, u"/nonexistent/x.nbf"_s, u"-o"_s, u"x.pdf"_s};
+    }
+    void badArguments()
+    {
+        QFETCH(QStringList, args);
+        QString err;
+        QCOMPARE(run(args, &err), 2);
+        QVERIFY(!err.isEmpty());
+        QVERIFY(!QFile::exists(u"x.pdf"_s));
+    }
+};
+
+QTEST_MAIN(TestCliPrint)
+#include "test_cli_print.moc"
