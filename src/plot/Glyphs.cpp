@@ -1,6 +1,7 @@
 #include "plot/Glyphs.h"
 
 #include "plot/MapCanvas.h"
+#include "plot/MapGeometry.h"
 
 #include <algorithm>
 #include <iterator>
@@ -89,4 +90,20 @@ void LoadDigitGlyph(const QString &text, GlyphBuffer &glyph)
 void LoadCharGlyph(const QString &text, GlyphBuffer &glyph)
 {
     LoadFromFont(kCharFont, text, glyph);
+}
+
+void DrawText(MapCanvas &canvas, const QString &text, float x, float y, QRgb colour, TextFont font,
+              GlyphBuffer &glyph)
+{
+    const float advance = font == TextFont::Small ? 3.0f : 4.0f;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const float left = x + advance * static_cast<float>(k);
+        if (left > kCanvasLimitX)
+            break;
+        if (font == TextFont::Small)
+            LoadDigitGlyph(text.mid(k, 1), glyph);
+        else
+            LoadCharGlyph(text.mid(k, 1), glyph);
+        DrawGlyph(canvas, glyph, left, y, colour);
+    }
 }

@@ -19,20 +19,20 @@ constexpr std::array<int, kSeriesCount> kSeriesPalette = {PalDarkRed,   PalDarkB
 
 bool latitudeValid(const QString &text)
 {
-    const float lat = static_cast<float>(LeadingNumber(text));
+    const float lat = LeadingFloat(text);
     return !(lat > 90.0f || lat < 0.0f);
 }
 
 bool longitudeValid(const QString &text)
 {
-    const float lon = static_cast<float>(LeadingNumber(text));
+    const float lon = LeadingFloat(text);
     return !(lon > 180.0f || lon < -180.0f);
 }
 
 QPointF project(const QString &lonText, const QString &latText)
 {
-    float lon = static_cast<float>(LeadingNumber(lonText));
-    float lat = static_cast<float>(LeadingNumber(latText));
+    float lon = LeadingFloat(lonText);
+    float lat = LeadingFloat(latText);
     LatLonToMap(lon, lat);
     return {lon, lat};
 }

@@ -61,7 +61,7 @@ void drawWeather(PlotContext &ctx, const QString &weather, float x, float y, boo
 // (a one-character value gets its leading "0" written back). False: invalid.
 bool drawPressure(PlotContext &ctx, DocText &field, float x, float y, float angle)
 {
-    const float v = static_cast<float>(LeadingNumber(field.text()));
+    const float v = LeadingFloat(field.text());
     if (v > 9999.0f || v < 0.0f)
         return false;
     if (v < 10.0f && field.text().size() == 1)
@@ -89,7 +89,7 @@ bool drawPressure(PlotContext &ctx, DocText &field, float x, float y, float angl
 // Temperature figures left-aligned right of the station. False: invalid.
 bool drawTemperature(PlotContext &ctx, const QString &text, float x, float y, float angle)
 {
-    const float t = static_cast<float>(LeadingNumber(text));
+    const float t = LeadingFloat(text);
     if (t > 99.0f || t < -99.0f)
         return false;
     ctx.DrawDigits(text, x + 2.0f, y + 3.0f - figureSide(angle), ctx.DataColour());
@@ -206,7 +206,7 @@ bool PlotMountFuji(PlotContext &ctx, const StationPositionTable &positions)
     // The mountain reports its wind speed in m/s where other stations have the pressure.
     const QString &speed = fields[StMainPressure].text();
     if (!speed.isEmpty()) {
-        const float v = static_cast<float>(LeadingNumber(speed));
+        const float v = LeadingFloat(speed);
         if ((v > 9999.0f || v < 0.0f) && ctx.Invalid(kStationSheet, row, kStationColumn[3], kFujiWindSpeed))
             return false;
         const float side = InNorthHalf(angle) ? -9.0f : 14.0f;

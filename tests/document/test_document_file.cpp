@@ -272,7 +272,7 @@ private slots:
         const ReadResult r = ReadDocument(back, path("old.nbf"), folders);
         QCOMPARE(r.outcome, ReadResult::VersionWarning);
         QCOMPARE(r.message, DocumentMessages::kVersionError);
-        QVERIFY(r.goOn());
+        QVERIFY(r.GoOn());
         QCOMPARE(back.stations, doc.stations);
 
         // No tag at all is the same case.
@@ -299,7 +299,7 @@ private slots:
         const ReadResult r = ReadDocument(doc, path("bad.nbf"), Folders(path("data"), path("w7")));
         QCOMPARE(r.outcome, ReadResult::Malformed);
         QCOMPARE(r.message, DocumentMessages::kVersionError);
-        QVERIFY(!r.goOn());
+        QVERIFY(!r.GoOn());
         QCOMPARE(doc, before);
     }
 
@@ -357,7 +357,7 @@ private slots:
         r = ReadDocument(back, path("b/m.nbf"), folders);
         QCOMPARE(r.outcome, ReadResult::PictureFailed);
         QCOMPARE(r.message, DocumentMessages::kPictureError);
-        QVERIFY(!r.goOn());
+        QVERIFY(!r.GoOn());
         QCOMPARE(back.stations, doc.stations);
         const QImage blank(folders.WorkPicturePath());
         QCOMPARE(blank.size(), kCanvasPixels);
