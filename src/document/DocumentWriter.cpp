@@ -79,8 +79,9 @@ QString CharacterAt(const QString &text, qsizetype position)
 
 // What the file records for the companion picture at picturePath: the full path,
 // or the file name alone when the folder's name has a character cp932 cannot
-// carry. Empty, with the reason in error, when the file name itself has one.
-QString RecordedPicturePath(const QString &picturePath, QString &error)
+// carry. Empty, with the reason in error, when the file name itself has one; the
+// message names the document's file name, which the picture's name repeats.
+QString RecordedPicturePath(const QString &picturePath, const QString &documentName, QString &error)
 {
     Cp932Codec codec;
     QByteArray scratch;
@@ -88,14 +89,20 @@ QString RecordedPicturePath(const QString &picturePath, QString &error)
         return picturePath;
     const QString name = QFileInfo(picturePath).fileName();
     scratch.clear();
-    const qsizetype bad = codec.Encode(name, scratch);
-    if (bad < 0)
+    if (codec.Encode(name, scratch) < 0)
         return name;
+    scratch.clear();
+    qsizetype bad = codec.Encode(documentName, scratch);
+    const QString shown = bad >= 0 ? documentName : name;
+    if (bad < 0) {
+        scratch.clear();
+        bad = codec.Encode(name, scratch);
+    }
     error = QStringLiteral("ファイル名「%1」の %2 文字目「%3」は、天気図ファイルに記録できない文字です。"
                            "別のファイル名を指定してください。")
-                .arg(name)
+                .arg(shown)
                 .arg(bad + 1)
-                .arg(CharacterAt(name, bad));
+                .arg(CharacterAt(shown, bad));
     return {};
 }
 
@@ -169,7 +176,7 @@ QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPat
     // Everything that can fail on content is checked before any file is touched.
     const QString picturePath = FormPicturePath(absolutePath);
     QString error;
-    const QString recorded = RecordedPicturePath(picturePath, error);
+    const QString recorded = RecordedPicturePath(picturePath, QFileInfo(absolutePath).fileName(), error);
     if (recorded.isEmpty())
         return error;
     const QByteArray text = FormatDocument(doc, recorded, &error);

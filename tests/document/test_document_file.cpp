@@ -4,16 +4,16 @@
 #include "document/Folders.h"
 #include "document/NewDocument.h"
 #include "document/WeatherDocument.h"
+#include "document/WorkPicture.h"
 #include "document/Workspace.h"
-#include "plot/MapGeometry.h"
+#include "document/CanvasSize.h"
 #include "support/TestFiles.h"
 
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -183,7 +183,7 @@ private slots:
     {
         WeatherDocument doc = filledDocument();
         doc.header[0] = QStringLiteral("say \"hi\"");
-        doc.memo = QStringLiteral("5\u301C10\u2212\u2016 m");
+        doc.memo = QStringLiteral("5\u301C10\u2212\u2016 m \u00A5100 \u203E");
         WriteBitmap(path("work3.bmp"), 0xff000000);
         QCOMPARE(SaveDocument(doc, path("quote.nbf"), path("work3.bmp")), QString());
 
@@ -191,7 +191,8 @@ private slots:
         QCOMPARE(ReadDocumentData(back, path("quote.nbf")).outcome, ReadResult::Read);
         QCOMPARE(back.header[0], QStringLiteral("say \u201Dhi\u201D"));
         QCOMPARE(back.header[1], doc.header[1]); // later fields are not shifted
-        QCOMPARE(back.memo, QStringLiteral("5\uFF5E10\uFF0D\u2225 m"));
+        // The yen sign and the overline come back as their full-width forms, not as "\\" and "~".
+        QCOMPARE(back.memo, QStringLiteral("5\uFF5E10\uFF0D\u2225 m \uFFE5100 \uFFE3"));
         QCOMPARE(back.stations, doc.stations);
     }
 
@@ -240,22 +241,176 @@ private slots:
         QVERIFY(!SaveDocument(doc, path("atomic.nbf"), path("missing.bmp")).isEmpty());
         QCOMPARE(ReadBytes(path("atomic.nbf")), docBefore);
 
-        // A disk that fills up in the middle of the document: the picture (small)
-        // fits, the document does not. Neither file may change.
-        WriteBitmap(path("work5.bmp"), 0xffff0000);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const QString error = SaveDocument(doc, path("atomic.nbf"), path("work5.bmp"));
-        setrlimit(RLIMIT_FSIZE, &old);
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(ReadBytes(path("atomic.nbf")), docBefore);
-        QCOMPARE(ReadBytes(path("atomic.BMP")), picBefore);
-        QVERIFY(work != ReadBytes(path("work5.bmp")));
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("atomic*")}, QDir::Files).size(), 2); // no temp left
+    }
+
+    // A disk that fills up anywhere in either file: the old pair stays byte for
+    // byte, the save says so, and no temporary file is left behind. The document
+    // (about 16 KB) fits the write buffer whole, so only a flushed and checked
+    // write sees its failure.
+    void fullDiskLeavesOldPairIntact_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<qint64>("limit");
+        const QSize full(800, 540);
+        const QSize tiny(4, 3);
+        QTest::newRow("nothing fits") << full << qint64(0);
+        QTest::newRow("4 KB") << full << qint64(4096);
+        QTest::newRow("middle of the picture") << full << qint64(800 * 540 * 2);
+        QTest::newRow("small picture, nothing fits") << tiny << qint64(0);
+        QTest::newRow("small picture fits, document does not") << tiny << qint64(4096);
+    }
+    void fullDiskLeavesOldPairIntact()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(qint64, limit);
+        QTemporaryDir dir;
+        const QString work = dir.filePath("work.bmp");
+        WriteBitmap(work, 0xff00ff00, picture.width(), picture.height());
+        WeatherDocument doc = filledDocument();
+        const QString file = dir.filePath("pair.nbf");
+        QCOMPARE(SaveDocument(doc, file, work), QString());
+        const QByteArray docBefore = ReadBytes(file);
+        const QByteArray picBefore = ReadBytes(dir.filePath("pair.BMP"));
+
+        WriteBitmap(work, 0xffff0000, picture.width(), picture.height());
+        doc.memo = QStringLiteral("changed");
+        QString error;
+        {
+            FileSizeLimit small(limit);
+            error = SaveDocument(doc, file, work);
+        }
+        QVERIFY2(error.contains(QStringLiteral("書き込めません")), qPrintable(error));
+        QCOMPARE(ReadBytes(file), docBefore);
+        QCOMPARE(ReadBytes(dir.filePath("pair.BMP")), picBefore);
+        QCOMPARE(doc.memo, QStringLiteral("changed"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // no temporary file left
+    }
+
+    // A name ending in ".BMP" would make the document its own picture: refused
+    // before anything is written.
+    void pictureNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper case") << "report.BMP";
+        QTest::newRow("lower case") << "report.bmp";
+        QTest::newRow("mixed case") << "report.Bmp";
+    }
+    void pictureNameIsRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(name);
+        const QByteArray old = WriteBitmap(target, 0xff445566);
+        const QString work = dir.filePath("work.bmp");
+        WriteBitmap(work, 0xff000000);
+        WeatherDocument doc = filledDocument();
+        const QString error = SaveDocument(doc, target, work);
+        QVERIFY2(error.contains(QStringLiteral(".BMP")) && error.contains(name), qPrintable(error));
+        QCOMPARE(ReadBytes(target), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+        QCOMPARE(doc.picturePath, QString());
+    }
+
+    // A folder whose name cp932 cannot carry: the file records the picture's bare
+    // name, and the reader finds it beside the document.
+    void folderNameOutsideCp932()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("jürgen 한"));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray picture = WriteBitmap(dir.filePath("work.bmp"), 0xff0000ff);
+        WeatherDocument doc = filledDocument();
+        QCOMPARE(SaveDocument(doc, folder + "/w.nbf", dir.filePath("work.bmp")), QString());
+        QCOMPARE(doc.picturePath, folder + "/w.BMP");
+        QVERIFY(ReadBytes(folder + "/w.nbf").contains("\r\n\"w.BMP\",\""));
+
+        Folders folders(dir.filePath("data"), dir.filePath("root"));
+        WeatherDocument back;
+        QCOMPARE(ReadDocument(back, folder + "/w.nbf", folders).outcome, ReadResult::Read);
+        QCOMPARE(back.picturePath, QStringLiteral("w.BMP"));
+        QCOMPARE(ReadBytes(folders.WorkPicturePath()), picture);
+    }
+
+    void fileNameOutsideCp932IsRefused()
+    {
+        QTemporaryDir dir;
+        WriteBitmap(dir.filePath("work.bmp"), 0xff0000ff);
+        WeatherDocument doc = filledDocument();
+        const QString error = SaveDocument(doc, dir.filePath(QStringLiteral("天気한.nbf")), dir.filePath("work.bmp"));
+        QVERIFY2(error.contains(QStringLiteral("「天気한.nbf」の 3 文字目「한」")), qPrintable(error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"work.bmp"});
+    }
+
+    // A relative recorded path is the document's neighbour, not the current folder's.
+    void relativePictureResolvesBesideDocument()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("doc")));
+        QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
+        const QByteArray mine = WriteBitmap(dir.filePath("doc/shared.BMP"), 0xff112233);
+        WriteBitmap(dir.filePath("elsewhere/shared.BMP"), 0xffddeeff);
+        WriteBitmap(dir.filePath("work.bmp"), 0xff000000);
+        WeatherDocument doc = filledDocument();
+        QCOMPARE(SaveDocument(doc, dir.filePath("doc/m.nbf"), dir.filePath("work.bmp")), QString());
+        QVERIFY(QFile::remove(dir.filePath("doc/m.BMP")));
+        QByteArray bytes = ReadBytes(dir.filePath("doc/m.nbf"));
+        bytes.replace(dir.filePath("doc/m.BMP").toUtf8(), "shared.BMP");
+        WriteBytes(dir.filePath("doc/m.nbf"), bytes);
+
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.filePath("elsewhere")));
+        Folders folders(dir.filePath("data"), dir.filePath("root"));
+        WeatherDocument back;
+        const ReadResult r = ReadDocument(back, dir.filePath("doc/m.nbf"), folders);
+        QDir::setCurrent(before);
+        QCOMPARE(r.outcome, ReadResult::Read);
+        QCOMPARE(ReadBytes(folders.WorkPicturePath()), mine);
+    }
+
+    // Only a complete bitmap of sane size is taken as the recorded picture;
+    // otherwise the one beside the document, then the picture message.
+    void recordedPictureMustBeACompleteBitmap_data()
+    {
+        QTest::addColumn<QByteArray>("recorded");
+        QTemporaryDir dir;
+        const QByteArray good = WriteBitmap(dir.filePath("g.bmp"), 0xff808080, 40, 30);
+        QTest::newRow("two bytes") << QByteArray("BM");
+        QTest::newRow("text starting BM") << QByteArray("BMW and other cars\n").repeated(100);
+        QTest::newRow("cut short") << good.left(good.size() / 2);
+        QByteArray lyingHeight = good;
+        lyingHeight[22] = char(0x2c); // 300 rows where the data holds 30
+        lyingHeight[23] = char(0x01);
+        QTest::newRow("header claims more rows") << lyingHeight;
+        QTest::newRow("too wide") << WriteBitmap(dir.filePath("w.bmp"), 0xff808080, 5000, 1);
+        QByteArray junkData = good;
+        junkData[10] = char(0xff); // pixel data said to start beyond the file
+        junkData[11] = char(0xff);
+        QTest::newRow("data offset beyond the file") << junkData;
+    }
+    void recordedPictureMustBeACompleteBitmap()
+    {
+        QFETCH(QByteArray, recorded);
+        QTemporaryDir dir;
+        WriteBitmap(dir.filePath("work.bmp"), 0xff000000);
+        WeatherDocument doc = filledDocument();
+        QCOMPARE(SaveDocument(doc, dir.filePath("m.nbf"), dir.filePath("work.bmp")), QString());
+        const QByteArray beside = WriteBitmap(dir.filePath("m.BMP"), 0xff00aa00);
+        WriteBytes(dir.filePath("bad.BMP"), recorded);
+        QByteArray bytes = ReadBytes(dir.filePath("m.nbf"));
+        bytes.replace(dir.filePath("m.BMP").toUtf8(), dir.filePath("bad.BMP").toUtf8());
+        WriteBytes(dir.filePath("m.nbf"), bytes);
+
+        Folders folders(dir.filePath("data"), dir.filePath("root"));
+        WeatherDocument back;
+        QCOMPARE(ReadDocument(back, dir.filePath("m.nbf"), folders).outcome, ReadResult::Read);
+        QCOMPARE(ReadBytes(folders.WorkPicturePath()), beside);
+        QCOMPARE(FindCompanionPicture(back.picturePath, dir.filePath("m.nbf")), dir.filePath("m.BMP"));
+
+        QVERIFY(QFile::remove(dir.filePath("m.BMP")));
+        QCOMPARE(ReadDocument(back, dir.filePath("m.nbf"), folders).outcome, ReadResult::PictureFailed);
+        QVERIFY(ReadBytes(folders.WorkPicturePath()) != recorded);
+        QCOMPARE(QImage(folders.WorkPicturePath()).size(), kCanvasPixels);
     }
 
     void versionTagOtherThanCurrent()
@@ -362,6 +517,106 @@ private slots:
         const QImage blank(folders.WorkPicturePath());
         QCOMPARE(blank.size(), kCanvasPixels);
         QCOMPARE(blank.pixel(400, 300), qRgb(0, 0, 0));
+    }
+
+    // A file too large to be a document, or a device that never ends, is refused
+    // after reading at most the limit.
+    void oversizedFileIsRefused()
+    {
+        QTemporaryDir dir;
+        QFile big(dir.filePath("big.nbf"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(kMaxDocumentBytes + 1)); // sparse: nothing written
+        big.close();
+        WeatherDocument doc = filledDocument();
+        const WeatherDocument before = doc;
+        ReadResult r = ReadDocumentData(doc, big.fileName());
+        QCOMPARE(r.outcome, ReadResult::Malformed);
+        QCOMPARE(r.message, DocumentMessages::kVersionError);
+        QCOMPARE(doc, before);
+
+        if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+            QSKIP("no /dev/zero here");
+        QElapsedTimer timer;
+        timer.start();
+        r = ReadDocumentData(doc, QStringLiteral("/dev/zero"));
+        QCOMPARE(r.outcome, ReadResult::Malformed);
+        QVERIFY(timer.elapsed() < 20000);
+        QCOMPARE(doc, before);
+    }
+
+    // Spaces before a field are skipped; text after a closing quote up to the
+    // separator is ignored; CR alone ends a line as well.
+    void readerFieldRules()
+    {
+        QByteArray content = "  \"n\"tail,   \"2026\" ,\"12\"x\"y\",\"13\",\"09\"\r";
+        content += "   \"a b\"  ignored\r";
+        content += QByteArray("\"\"\r").repeated(2475 - 1);
+        content += "\"p.BMP\"after,\"memo\"\r\"Ver.2.0\"\r";
+        WriteBytes(path("rules.nbf"), content);
+        WeatherDocument doc;
+        QCOMPARE(ReadDocumentData(doc, path("rules.nbf")).outcome, ReadResult::Read);
+        QCOMPARE(doc.header[0], QStringLiteral("n"));
+        QCOMPARE(doc.header[1], QStringLiteral("2026"));
+        QCOMPARE(doc.header[2], QStringLiteral("12"));
+        QCOMPARE(doc.header[3], QStringLiteral("13"));
+        QCOMPARE(doc.stations[0].fields[0].text(), QStringLiteral("a b"));
+        QCOMPARE(doc.picturePath, QStringLiteral("p.BMP"));
+        QCOMPARE(doc.memo, QStringLiteral("memo"));
+    }
+
+    // A file cut short reports the line it ended on, whatever its line ends.
+    void malformedFileNamesItsLine_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+    void malformedFileNamesItsLine()
+    {
+        QFETCH(QByteArray, lineEnd);
+        WriteBytes(path("short.nbf"), "\"a\",\"b\",\"c\",\"d\",\"e\"" + lineEnd + ("\"1\"" + lineEnd).repeated(9));
+        WeatherDocument doc;
+        const ReadResult r = ReadDocumentData(doc, path("short.nbf"));
+        QCOMPARE(r.outcome, ReadResult::Malformed);
+        QVERIFY2(r.detail.endsWith(QStringLiteral("(line 11)")), qPrintable(r.detail));
+    }
+
+    // Without a work root the folders would be made at the top of the file system.
+    void emptyWorkRootIsRefused()
+    {
+        for (const QString &root : {QString(), QStringLiteral("/")}) {
+            const Folders folders(path("data"), root);
+            const QString error = folders.EnsureWorkFolders();
+            QVERIFY2(error.contains(QStringLiteral("作業フォルダー")), qPrintable(error));
+            QCOMPARE(ClearWorkPicture(folders), error);
+        }
+    }
+
+    // Start-up reasons are Japanese like every other message.
+    void workFolderFailureIsJapanese()
+    {
+        WriteBytes(path("not-a-folder"), "x");
+        const Folders folders(path("data"), path("not-a-folder"));
+        const QString error = ClearWorkPicture(folders);
+        QVERIFY2(error.contains(QStringLiteral("作成できません")), qPrintable(error));
+    }
+
+    // The document layer stands below the plot and window layers.
+    void documentLayerIncludesNothingAbove()
+    {
+        QDirIterator it(SourceDir() + "/src/document", {"*.h", "*.cpp"}, QDir::Files);
+        int files = 0;
+        while (it.hasNext()) {
+            const QString file = it.next();
+            ++files;
+            const QByteArray text = ReadBytes(file);
+            for (const char *above : {"#include \"plot/", "#include \"mapwin/", "#include \"app/", "#include \"sheets/",
+                                      "#include \"auxiliary/", "#include <QtWidgets", "#include <QWidget"})
+                QVERIFY2(!text.contains(above), qPrintable(file + QStringLiteral(": ") + QLatin1String(above)));
+        }
+        QVERIFY(files > 10);
     }
 
     void newDocumentKeepsPicturePath()

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QImage>
 
+#include <csignal>
+#include <sys/resource.h>
+
 QByteArray ReadBytes(const QString &path)
 {
     QFile f(path);
@@ -34,4 +37,31 @@ QString SourceDir()
     if (dir.isEmpty())
         dir = QDir::cleanPath(QStringLiteral(QT_TESTCASE_SOURCEDIR "/.."));
     return dir;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_old = static_cast<qint64>(limit.rlim_cur);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(m_old);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void FileSizeLimit::ApplyInChild(qint64 bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
