@@ -4,6 +4,7 @@
 #include "support/TestFiles.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,23 @@ struct CliRun
     QString out;
     QString err;
 };
+
+// The real program in a child process whose files may grow to at most limit
+// bytes (a full disk), or without a limit when limit is negative.
+CliRun RunProgram(const QStringList &args, qint64 limit = -1)
+{
+    CliRun r;
+    QProcess p;
+    if (limit >= 0)
+        p.setChildProcessModifier([limit] { FileSizeLimit::ApplyInChild(limit); });
+    p.start(ProgramBesideTest(QStringLiteral("nimbora-cli")), args);
+    if (!p.waitForFinished(60000))
+        return r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
 
 CliRun run(const QStringList &args)
 {
@@ -99,6 +117,66 @@ private slots:
         const CliRun missing = run({"copy", path("absent.nbf"), path("never.nbf")});
         QCOMPARE(missing.status, 2);
         QVERIFY(!QFileInfo::exists(path("never.nbf")));
+    }
+
+    // A name ending in ".BMP" would overwrite the copy's own picture.
+    void copyRefusesPictureName()
+    {
+        const QString sample = SourceDir() + "/data/examples/winter.nbf";
+        QVERIFY(QDir().mkpath(path("out")));
+        const CliRun r = run({"copy", sample, path("out/report.BMP")});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("「report.BMP」には保存できません")), qPrintable(r.err));
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files), QStringList());
+    }
+
+    // A disk that fills up while copying: the old pair stays byte for byte, the
+    // reason goes to standard error, the exit status is 2.
+    void copyOnAFullDisk_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("nothing fits") << qint64(0);
+        QTest::newRow("4 KB") << qint64(4096);
+        QTest::newRow("middle of the picture") << qint64(27000);
+    }
+    void copyOnAFullDisk()
+    {
+        QFETCH(qint64, limit);
+        const QString sample = SourceDir() + "/data/examples/winter.nbf";
+        QTemporaryDir dir;
+        const QString dest = dir.filePath("dest.nbf");
+        WeatherDocument old;
+        old.ClearFields();
+        WriteBitmap(dir.filePath("work.bmp"), 0xff203040);
+        QCOMPARE(SaveDocument(old, dest, dir.filePath("work.bmp")), QString());
+        const QByteArray docBefore = ReadBytes(dest);
+        const QByteArray picBefore = ReadBytes(dir.filePath("dest.BMP"));
+
+        const CliRun r = RunProgram({"copy", sample, dest}, limit);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("書き込めません")), qPrintable(r.err));
+        QCOMPARE(ReadBytes(dest), docBefore);
+        QCOMPARE(ReadBytes(dir.filePath("dest.BMP")), picBefore);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // no temporary file left
+
+        // With room enough the same copy succeeds.
+        QCOMPARE(RunProgram({"copy", sample, dest}).status, 0);
+        QCOMPARE(ReadBytes(dir.filePath("dest.BMP")), ReadBytes(SourceDir() + "/data/examples/winter.BMP"));
+    }
+
+    // A folder whose name cp932 cannot carry: the copy records the bare picture name.
+    void copyIntoFolderOutsideCp932()
+    {
+        const QString sample = SourceDir() + "/data/examples/winter.nbf";
+        const QString folder = path(QStringLiteral("jürgen"));
+        QVERIFY(QDir().mkpath(folder));
+        const CliRun r = run({"copy", sample, folder + "/w.nbf"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        WeatherDocument back;
+        QCOMPARE(ReadDocumentData(back, folder + "/w.nbf").outcome, ReadResult::Read);
+        QCOMPARE(back.picturePath, QStringLiteral("w.BMP"));
+        QCOMPARE(FindCompanionPicture(back.picturePath, folder + "/w.nbf"), folder + "/w.BMP");
     }
 };
 

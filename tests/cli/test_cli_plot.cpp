@@ -24,9 +24,10 @@ struct CliRun
     QString err;
 };
 
+// The data folder of the build, beside the test program (as beside nimbora-cli).
 QString InstalledData()
 {
-    return qEnvironmentVariable("NIMBORA_BINARY_DIR") + QStringLiteral("/bin/data");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
 }
 
 CliRun Run(const QStringList &args)
@@ -41,11 +42,13 @@ CliRun Run(const QStringList &args)
 }
 
 // The real program, as scripts run it (a plain core application, no display).
-CliRun RunProcess(const QStringList &args)
+CliRun RunProcess(const QStringList &args, qint64 limit = -1)
 {
     CliRun r;
     QProcess p;
-    p.start(qEnvironmentVariable("NIMBORA_BINARY_DIR") + QStringLiteral("/bin/nimbora-cli"), args);
+    if (limit >= 0) // a disk that fills up at limit bytes a file
+        p.setChildProcessModifier([limit] { FileSizeLimit::ApplyInChild(limit); });
+    p.start(ProgramBesideTest(QStringLiteral("nimbora-cli")), args);
     if (!p.waitForFinished(60000))
         return r;
     r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
@@ -379,6 +382,77 @@ private slots:
         const QImage embedded(path("embedded-000.png"));
         QVERIFY(!QFileInfo::exists(path("embedded-001.png")));
         QCOMPARE(embedded.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A picture cut short by a full disk is never left behind as the output.
+    void renderOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<qint64>("limit");
+        for (const char *name : {"full.png", "full.pdf"}) {
+            QTest::newRow(QByteArray(name) + " nothing fits") << name << qint64(0);
+            QTest::newRow(QByteArray(name) + " 4 KB") << name << qint64(4096);
+        }
+    }
+    void renderOnAFullDisk()
+    {
+        QFETCH(QString, output);
+        QFETCH(qint64, limit);
+        const QString file = Save(FullDocument(), "fulldisk.nbf");
+        const QString out = path(output);
+        WriteBytes(out, "the old picture");
+        const CliRun r = RunProcess({"render", file, "-o", out}, limit);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("書き込めません")), qPrintable(r.err));
+        QCOMPARE(ReadBytes(out), QByteArray("the old picture"));
+        QCOMPARE(QDir(m_dir.path()).entryList({output + "*"}, QDir::Files), QStringList{output});
+    }
+
+    // A device that never ends is not read without bound.
+    void checkOfAnEndlessDevice()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+            QSKIP("no /dev/zero here");
+        const CliRun r = RunProcess({"check", "/dev/zero", "--data-dir", m_fixture});
+        QCOMPARE(r.status, 2);
+        QVERIFY(!r.err.isEmpty());
+
+        // The data files too.
+        QTemporaryDir data;
+        PlotFixture fixture(data.path());
+        Q_UNUSED(fixture);
+        QFile::remove(data.filePath("JAPANMAP.DAT"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), data.filePath("JAPANMAP.DAT")));
+        const CliRun map = RunProcess({"check", Save(FullDocument(), "zero.nbf"), "--data-dir", data.path()});
+        QCOMPARE(map.status, 2);
+        QVERIFY2(map.err.contains(QStringLiteral("JAPANMAP.DAT")), qPrintable(map.err));
+    }
+
+    // A companion path that is relative is the document's neighbour: run from a
+    // folder with another picture of that name, the map is drawn over the right one.
+    void renderTakesThePictureBesideTheDocument()
+    {
+        QTemporaryDir elsewhere;
+        WriteBitmap(elsewhere.filePath("winter.BMP"), 0xff13579b, 800, 540);
+        QProcess p;
+        p.setWorkingDirectory(elsewhere.path());
+        p.start(ProgramBesideTest(QStringLiteral("nimbora-cli")),
+                {"render", SourceDir() + "/data/examples/winter.nbf", "-o", path("beside.png")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(CountColour(QImage(path("beside.png")), 0xff13579b), 0);
+    }
+
+    // A number field of a million digits is drawn only as far as any canvas
+    // reaches: trace ends promptly with a bounded output.
+    void longNumberTextStopsAtTheCanvasEdge()
+    {
+        WeatherDocument doc;
+        doc.ClearFields();
+        doc.stations[0].fields[StMainTemperature] = QStringLiteral("1.") + QString(1000000, u'0');
+        const CliRun r = Run({"trace", Save(doc, "long.nbf"), "--data-dir", m_fixture});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.size() < 2000000, qPrintable(QString::number(r.out.size())));
     }
 };
 

@@ -29,3 +29,7 @@ public:
 private:
     qint64 m_old = 0;
 };
+
+// A program of the build (nimbora-cli, nimbora): test programs are built beside
+// them, so it is found beside the running test, started by CTest or by hand.
+QString ProgramBesideTest(const QString &name);
