@@ -454,6 +454,35 @@ private slots:
         QCOMPARE(r.status, 0);
         QVERIFY2(r.out.size() < 2000000, qPrintable(QString::number(r.out.size())));
     }
+
+    // What the pass draws for the sample document, line by line, in both modes.
+    // A change shows here as a diff to review; tools/golden-traces.sh regenerates
+    // the files once it is wanted.
+    void goldenTraceOfTheSample_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("draw") << QStringList() << "winter.trace";
+        QTest::newRow("erase") << QStringList{"--erase"} << "winter-erase.trace";
+    }
+    void goldenTraceOfTheSample()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, golden);
+        const QString source = SourceDir();
+        const CliRun r =
+            Run(QStringList{"trace", source + "/data/examples/winter.nbf", "--data-dir", source + "/data"} + options);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        const QStringList expected = QString::fromUtf8(ReadBytes(source + "/tests/data/golden/" + golden)).split(u'\n');
+        const QStringList actual = r.out.split(u'\n');
+        QVERIFY(expected.size() > 10000);
+        for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
+            QVERIFY2(actual[i] == expected[i], qPrintable(QStringLiteral("line %1: %2 instead of %3")
+                                                              .arg(i + 1)
+                                                              .arg(actual[i], expected[i])));
+        QCOMPARE(actual.size(), expected.size());
+    }
 };
 
 QTEST_MAIN(TestCliPlot)
