@@ -27,10 +27,10 @@ int RunCopy(const QString &source, const QString &dest, QTextStream &err)
         return kExitUnusable;
     }
 
-    const CompanionPicture picture = LoadCompanionPicture(doc.picturePath, source);
+    const CompanionPicture picture = LoadCompanionPicture(doc.PicturePath, source);
     if (!picture.IsFound()) {
         err << "nimbora-cli: the companion picture of " << QDir::toNativeSeparators(source)
-            << " cannot be found (looked at " << QDir::toNativeSeparators(doc.picturePath) << " and "
+            << " cannot be found (looked at " << QDir::toNativeSeparators(doc.PicturePath) << " and "
             << QDir::toNativeSeparators(FormPicturePath(source)) << ")\n";
         return kExitUnusable;
     }

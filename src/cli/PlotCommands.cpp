@@ -107,7 +107,7 @@ int DataFileFailed(const PlotResult &r, QTextStream &err)
 QImage Background(const WeatherDocument &doc, const QString &documentPath)
 {
     QImage picture;
-    const CompanionPicture companion = LoadCompanionPicture(doc.picturePath, documentPath);
+    const CompanionPicture companion = LoadCompanionPicture(doc.PicturePath, documentPath);
     if (companion.IsFound())
         picture.loadFromData(companion.bytes, "BMP");
     const QSize size = kCanvasPixels.expandedTo(picture.size());

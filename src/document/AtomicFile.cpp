@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QImage>
 
-AtomicFile::AtomicFile(const QString &path) : m_path(path), m_file(path) {}
+AtomicFile::AtomicFile(const QString &path) : m_path(path), m_file(path)
+{}
 
 bool AtomicFile::Fail()
 {

@@ -44,8 +44,8 @@ bool PixelDataComplete(const QByteArray &bytes)
         bitCount = LittleEndianAt(bytes, 28, 2);
         compression = LittleEndianAt(bytes, 30, 4);
     }
-    if (width <= 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
-        height < -kMaxPictureSide || dataOffset < kFileHeader + infoSize || dataOffset > bytes.size())
+    if (width <= 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide || height < -kMaxPictureSide ||
+        dataOffset < kFileHeader + infoSize || dataOffset > bytes.size())
         return false;
     constexpr qint64 kUncompressed = 0;
     constexpr qint64 kBitFields = 3;

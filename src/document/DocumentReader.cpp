@@ -118,7 +118,7 @@ ReadResult ReadDocumentData(WeatherDocument &doc, const QString &documentPath)
         target = FromFileBreaks(field);
         return true;
     };
-    for (auto &h : staged.header)
+    for (auto &h : staged.ReportHeader)
         if (!read(h))
             return Malformed(documentPath, QStringLiteral("the file ends in the header"), reader.Line());
     auto table = [&](auto &entries) {
@@ -133,7 +133,7 @@ ReadResult ReadDocumentData(WeatherDocument &doc, const QString &documentPath)
     for (auto &line : staged.series)
         if (!table(line.points))
             return Malformed(documentPath, QStringLiteral("the file ends inside the point series"), reader.Line());
-    if (!read(staged.picturePath) || !read(staged.memo))
+    if (!read(staged.PicturePath) || !read(staged.memo))
         return Malformed(documentPath, QStringLiteral("the file ends before the memo is complete"), reader.Line());
 
     QString tag;
@@ -154,10 +154,10 @@ ReadResult ReadDocument(WeatherDocument &doc, const QString &documentPath, const
         return ReadResult{ReadResult::PictureFailed, DocumentMessages::kPictureError, detail};
     };
     const QString blankError = ClearWorkPicture(folders);
-    const CompanionPicture picture = LoadCompanionPicture(doc.picturePath, documentPath);
+    const CompanionPicture picture = LoadCompanionPicture(doc.PicturePath, documentPath);
     if (!picture.IsFound())
         return pictureFailed(QStringLiteral("no complete bitmap at %1 or %2")
-                                 .arg(QDir::toNativeSeparators(doc.picturePath),
+                                 .arg(QDir::toNativeSeparators(doc.PicturePath),
                                       QDir::toNativeSeparators(FormPicturePath(documentPath))));
     if (!blankError.isEmpty())
         return pictureFailed(blankError);

@@ -122,7 +122,7 @@ QByteArray FormatDocument(const WeatherDocument &doc, const QString &picturePath
     for (int i = 0; i < kHeaderFields; ++i) {
         if (i > 0)
             w.Comma();
-        if (!w.Quoted(doc.header[static_cast<std::size_t>(i)], [i] { return HeaderFieldName(i); }))
+        if (!w.Quoted(doc.ReportHeader[static_cast<std::size_t>(i)], [i] { return HeaderFieldName(i); }))
             return fail();
     }
     w.EndRecord();
@@ -196,7 +196,7 @@ QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPat
     if (!documentFile.Commit())
         return documentFile.Error();
 
-    doc.picturePath = picturePath;
+    doc.PicturePath = picturePath;
     return {};
 }
 

@@ -18,7 +18,7 @@ QByteArray FormatDocument(const WeatherDocument &doc, const QString &picturePath
 // or only its file name when the folder's name cannot be carried (a reader finds
 // it beside the document). Both files are written atomically, every write
 // checked: on failure the old files stay as they were and doc is unchanged. On
-// success doc.picturePath holds the picture's full path. Returns an empty text on
+// success doc.PicturePath holds the picture's full path. Returns an empty text on
 // success, else a reason for the user (in Japanese).
 QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPath, const QByteArray &picture);
 

@@ -7,7 +7,7 @@
 #include <QTemporaryFile>
 
 namespace {
-bool isWritableFolder(const QString &path)
+bool IsWritableFolder(const QString &path)
 {
     if (!QFileInfo(path).isDir())
         return false;
@@ -34,7 +34,7 @@ Folders Folders::ForApplication()
     }
 
     QString work = programFolder;
-    if (!isWritableFolder(work))
+    if (!IsWritableFolder(work))
         work = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     return Folders(data, work);
 }

@@ -26,5 +26,4 @@ enum class TextFont { Small, Large };
 // (large font) units, with glyph as the working buffer. Glyphs that would start
 // right of kCanvasLimitX are not drawn: they land on no canvas, and a long text
 // (a number field of millions of digits) stops there instead of running on.
-void DrawText(MapCanvas &canvas, const QString &text, float x, float y, QRgb colour, TextFont font,
-              GlyphBuffer &glyph);
+void DrawText(MapCanvas &canvas, const QString &text, float x, float y, QRgb colour, TextFont font, GlyphBuffer &glyph);

@@ -33,7 +33,7 @@ constexpr std::array<LocalPoint, 7> kArrowOutline = {{
     {3.0f, -14.0f},
 }};
 
-bool isDirectionCode(float a)
+bool IsDirectionCode(float a)
 {
     return a == kNoDirection || a == kLightWind || a == kDirectionUnknown;
 }
@@ -47,7 +47,7 @@ void DrawMovementArrow(MapCanvas &canvas, float x, float y, float a, const QStri
 
     // A direction code is not an angle: turning the arrow by 777 would point it
     // anywhere. Such a system keeps its speed label only.
-    if (!isDirectionCode(a)) {
+    if (!IsDirectionCode(a)) {
         std::array<LocalPoint, 7> p{};
         const float c = std::cos(a);
         const float s = std::sin(a);

@@ -28,7 +28,7 @@ QRgb RecordingCanvas::Point(float, float) const
 void RecordingCanvas::Line(float x1, float y1, float x2, float y2, QRgb colour)
 {
     Record(QStringLiteral("line %1 %2 %3 %4 %5 %6")
-                       .arg(Num(x1), Num(y1), Num(x2), Num(y2), Rgb(colour), QString::number(m_penWidth)));
+               .arg(Num(x1), Num(y1), Num(x2), Num(y2), Rgb(colour), QString::number(m_penWidth)));
 }
 
 void RecordingCanvas::FillBox(float x1, float y1, float x2, float y2, QRgb colour)

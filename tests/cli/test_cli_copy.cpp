@@ -33,7 +33,7 @@ CliRun RunProgram(const QStringList &args, qint64 limit = -1)
     return r;
 }
 
-CliRun run(const QStringList &args)
+CliRun Run(const QStringList &args)
 {
     CliRun r;
     QTextStream out(&r.out);
@@ -47,19 +47,19 @@ class TestCliCopy : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
     void helpAndVersion()
     {
-        const CliRun help = run({"--help"});
+        const CliRun help = Run({"--help"});
         QCOMPARE(help.status, 0);
         for (const char *line : {"nimbora-cli trace DOCUMENT [--data-dir DIR] [--erase]",
                                  "nimbora-cli check DOCUMENT [--data-dir DIR] [--all]",
                                  "nimbora-cli render DOCUMENT -o OUTPUT [--data-dir DIR]",
                                  "nimbora-cli copy SOURCE DEST", "nimbora-cli --help | --version"})
             QVERIFY2(help.out.contains(QLatin1String(line)), line);
-        const CliRun version = run({"--version"});
+        const CliRun version = Run({"--version"});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QStringLiteral("nimbora-cli 2.1.1\n"));
     }
@@ -76,7 +76,7 @@ private slots:
     void unusableArguments()
     {
         QFETCH(QStringList, args);
-        const CliRun r = run(args);
+        const CliRun r = Run(args);
         QCOMPARE(r.status, 2);
         QVERIFY(!r.err.isEmpty());
         QVERIFY(r.out.isEmpty());
@@ -84,50 +84,50 @@ private slots:
 
     void copyWritesDocumentAndPicture()
     {
-        const QByteArray picture = WriteBitmap(path("work.bmp"), 0xff2040ff);
+        const QByteArray picture = WriteBitmap(Path("work.bmp"), 0xff2040ff);
         WeatherDocument doc;
         doc.ClearFields();
         doc.memo = QStringLiteral("メモ\n二行");
         doc.stations[3].fields[StMainPressure] = QStringLiteral("1013");
-        QCOMPARE(SaveDocument(doc, path("src.nbf"), path("work.bmp")), QString());
+        QCOMPARE(SaveDocument(doc, Path("src.nbf"), Path("work.bmp")), QString());
 
-        const CliRun r = run({"copy", path("src.nbf"), path("copy.nbf")});
+        const CliRun r = Run({"copy", Path("src.nbf"), Path("copy.nbf")});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
-        QCOMPARE(ReadBytes(path("copy.BMP")), picture);
+        QCOMPARE(ReadBytes(Path("copy.BMP")), picture);
         WeatherDocument back;
-        QCOMPARE(ReadDocumentData(back, path("copy.nbf")).outcome, ReadResult::Read);
-        QCOMPARE(back.picturePath, path("copy.BMP"));
+        QCOMPARE(ReadDocumentData(back, Path("copy.nbf")).outcome, ReadResult::Read);
+        QCOMPARE(back.PicturePath, Path("copy.BMP"));
         QCOMPARE(back.memo, doc.memo);
         QCOMPARE(back.stations, doc.stations);
     }
 
     void copyWithoutCompanionFails()
     {
-        WriteBitmap(path("work2.bmp"), 0xff000000);
+        WriteBitmap(Path("work2.bmp"), 0xff000000);
         WeatherDocument doc;
         doc.ClearFields();
-        QCOMPARE(SaveDocument(doc, path("lonely.nbf"), path("work2.bmp")), QString());
-        QVERIFY(QFile::remove(path("lonely.BMP")));
-        const CliRun r = run({"copy", path("lonely.nbf"), path("never.nbf")});
+        QCOMPARE(SaveDocument(doc, Path("lonely.nbf"), Path("work2.bmp")), QString());
+        QVERIFY(QFile::remove(Path("lonely.BMP")));
+        const CliRun r = Run({"copy", Path("lonely.nbf"), Path("never.nbf")});
         QCOMPARE(r.status, 2);
         QVERIFY(r.err.contains(QLatin1String("companion picture")));
-        QVERIFY(!QFileInfo::exists(path("never.nbf")));
+        QVERIFY(!QFileInfo::exists(Path("never.nbf")));
 
-        const CliRun missing = run({"copy", path("absent.nbf"), path("never.nbf")});
+        const CliRun missing = Run({"copy", Path("absent.nbf"), Path("never.nbf")});
         QCOMPARE(missing.status, 2);
-        QVERIFY(!QFileInfo::exists(path("never.nbf")));
+        QVERIFY(!QFileInfo::exists(Path("never.nbf")));
     }
 
     // A name ending in ".BMP" would overwrite the copy's own picture.
     void copyRefusesPictureName()
     {
         const QString sample = SourceDir() + "/data/examples/winter.nbf";
-        QVERIFY(QDir().mkpath(path("out")));
-        const CliRun r = run({"copy", sample, path("out/report.BMP")});
+        QVERIFY(QDir().mkpath(Path("out")));
+        const CliRun r = Run({"copy", sample, Path("out/report.BMP")});
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.contains(QStringLiteral("「report.BMP」には保存できません")), qPrintable(r.err));
-        QCOMPARE(QDir(path("out")).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(Path("out")).entryList(QDir::Files), QStringList());
     }
 
     // A disk that fills up while copying: the old pair stays byte for byte, the
@@ -168,15 +168,15 @@ private slots:
     void copyIntoFolderOutsideCp932()
     {
         const QString sample = SourceDir() + "/data/examples/winter.nbf";
-        const QString folder = path(QStringLiteral("jürgen"));
+        const QString folder = Path(QStringLiteral("jürgen"));
         QVERIFY(QDir().mkpath(folder));
-        const CliRun r = run({"copy", sample, folder + "/w.nbf"});
+        const CliRun r = Run({"copy", sample, folder + "/w.nbf"});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         WeatherDocument back;
         QCOMPARE(ReadDocumentData(back, folder + "/w.nbf").outcome, ReadResult::Read);
-        QCOMPARE(back.picturePath, QStringLiteral("w.BMP"));
-        QCOMPARE(FindCompanionPicture(back.picturePath, folder + "/w.nbf"), folder + "/w.BMP");
+        QCOMPARE(back.PicturePath, QStringLiteral("w.BMP"));
+        QCOMPARE(FindCompanionPicture(back.PicturePath, folder + "/w.nbf"), folder + "/w.BMP");
     }
 };
 

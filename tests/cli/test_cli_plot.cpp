@@ -84,25 +84,25 @@ class TestCliPlot : public QObject
     QTemporaryDir m_dir;
     QString m_fixture; // folder with the small data files
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
 
     // Saves doc as name (with a companion picture of one colour) and returns its path.
     QString Save(WeatherDocument doc, const QString &name, QRgb picture = 0xff000000u)
     {
-        const QString work = path(name + QStringLiteral(".work.bmp"));
+        const QString work = Path(name + QStringLiteral(".work.bmp"));
         WriteBitmap(work, picture, 800, 540);
-        const QString error = SaveDocument(doc, path(name), work);
+        const QString error = SaveDocument(doc, Path(name), work);
         if (!error.isEmpty())
             qWarning() << error;
-        return path(name);
+        return Path(name);
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(QDir().mkpath(path("fixture")));
-        m_fixture = path("fixture");
+        QVERIFY(QDir().mkpath(Path("fixture")));
+        m_fixture = Path("fixture");
         PlotFixture fixture(m_fixture);
         Q_UNUSED(fixture);
     }
@@ -217,14 +217,14 @@ private slots:
         Q_UNUSED(fixture);
         QString document = Save(FullDocument(), "readable.nbf");
         if (broken == QLatin1String("document")) {
-            document = path("absent.nbf");
+            document = Path("absent.nbf");
         } else {
             QFile::remove(data.filePath(broken));
             if (content != "<missing>")
                 WriteBytes(data.filePath(broken), content);
         }
         QStringList args{command, document, "--data-dir", data.path()};
-        const QString output = path("unreadable.png");
+        const QString output = Path("unreadable.png");
         QFile::remove(output);
         if (command == QLatin1String("render"))
             args << "-o" << output;
@@ -316,17 +316,17 @@ private slots:
         WeatherDocument doc = FullDocument();
         const QRgb background = 0xff102030u;
         const QString file = Save(doc, "render.nbf", background);
-        const CliRun r = Run({"render", file, "-o", path("render.png")});
+        const CliRun r = Run({"render", file, "-o", Path("render.png")});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QString());
-        QImage image(path("render.png"));
+        QImage image(Path("render.png"));
         QCOMPARE(image.size(), QSize(800, 540));
         QVERIFY(CountColour(image, kDrawingColour) > 2000);
         QVERIFY(CountColour(image, 0xff008080u) > 500);   // base map and rings
         QVERIFY(CountColour(image, background) > 200000); // the companion picture beneath
         // The file holds the map, not an error image: it matches a second render.
-        QCOMPARE(Run({"render", file, "-o", path("again.PNG")}).status, 0);
-        QCOMPARE(QImage(path("again.PNG")).convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(Run({"render", file, "-o", Path("again.PNG")}).status, 0);
+        QCOMPARE(QImage(Path("again.PNG")).convertToFormat(QImage::Format_RGB32),
                  image.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -338,10 +338,10 @@ private slots:
         doc.ships[0].fields[ShLatitude] = QStringLiteral("91");
         doc.ships[0].fields[ShLongitude] = QStringLiteral("140");
         const QString file = Save(doc, "stopped.nbf");
-        const CliRun r = Run({"render", file, "-o", path("stopped.png")});
+        const CliRun r = Run({"render", file, "-o", Path("stopped.png")});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.err, Stop(QStringLiteral("海洋ブイ及び船舶の報告の緯度")) + u'\n');
-        const QImage image(path("stopped.png"));
+        const QImage image(Path("stopped.png"));
         QCOMPARE(image.size(), QSize(800, 540));
         QVERIFY(CountColour(image, kDrawingColour) > 20); // the rain symbol drawn before the stop
     }
@@ -350,14 +350,14 @@ private slots:
     void renderProgramPngAndPdf()
     {
         const QString file = Save(FullDocument(), "program.nbf");
-        const CliRun png = RunProcess({"render", file, "-o", path("program.png")});
+        const CliRun png = RunProcess({"render", file, "-o", Path("program.png")});
         QCOMPARE(png.status, 0);
         QCOMPARE(png.err, QString());
-        const CliRun pdf = RunProcess({"render", file, "-o", path("program.pdf")});
+        const CliRun pdf = RunProcess({"render", file, "-o", Path("program.pdf")});
         QCOMPARE(pdf.status, 0);
         QCOMPARE(pdf.err, QString());
-        QVERIFY(ReadBytes(path("program.pdf")).startsWith("%PDF-"));
-        const QImage image(path("program.png"));
+        QVERIFY(ReadBytes(Path("program.pdf")).startsWith("%PDF-"));
+        const QImage image(Path("program.png"));
         QCOMPARE(image.size(), QSize(800, 540));
 
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
@@ -371,16 +371,16 @@ private slots:
             p.waitForFinished(60000);
             return QString::fromUtf8(p.readAllStandardOutput());
         };
-        const QString info = tool(pdfinfo, {path("program.pdf")});
+        const QString info = tool(pdfinfo, {Path("program.pdf")});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         // 800 x 540 pixels at 96 dots per inch.
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+600 x 405 pts"))), qPrintable(info));
-        tool(pdftoppm, {"-r", "96", "-png", "-singlefile", path("program.pdf"), path("page")});
-        QCOMPARE(QImage(path("page.png")).size(), QSize(800, 540));
+        tool(pdftoppm, {"-r", "96", "-png", "-singlefile", Path("program.pdf"), Path("page")});
+        QCOMPARE(QImage(Path("page.png")).size(), QSize(800, 540));
         // The page holds the map pixel for pixel: one image, stored losslessly.
-        tool(pdfimages, {"-png", path("program.pdf"), path("embedded")});
-        const QImage embedded(path("embedded-000.png"));
-        QVERIFY(!QFileInfo::exists(path("embedded-001.png")));
+        tool(pdfimages, {"-png", Path("program.pdf"), Path("embedded")});
+        const QImage embedded(Path("embedded-000.png"));
+        QVERIFY(!QFileInfo::exists(Path("embedded-001.png")));
         QCOMPARE(embedded.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -399,7 +399,7 @@ private slots:
         QFETCH(QString, output);
         QFETCH(qint64, limit);
         const QString file = Save(FullDocument(), "fulldisk.nbf");
-        const QString out = path(output);
+        const QString out = Path(output);
         WriteBytes(out, "the old picture");
         const CliRun r = RunProcess({"render", file, "-o", out}, limit);
         QCOMPARE(r.status, 2);
@@ -437,10 +437,10 @@ private slots:
         QProcess p;
         p.setWorkingDirectory(elsewhere.path());
         p.start(ProgramBesideTest(QStringLiteral("nimbora-cli")),
-                {"render", SourceDir() + "/data/examples/winter.nbf", "-o", path("beside.png")});
+                {"render", SourceDir() + "/data/examples/winter.nbf", "-o", Path("beside.png")});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(CountColour(QImage(path("beside.png")), 0xff13579b), 0);
+        QCOMPARE(CountColour(QImage(Path("beside.png")), 0xff13579b), 0);
     }
 
     // A number field of a million digits is drawn only as far as any canvas
@@ -478,9 +478,8 @@ private slots:
         const QStringList actual = r.out.split(u'\n');
         QVERIFY(expected.size() > 10000);
         for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
-            QVERIFY2(actual[i] == expected[i], qPrintable(QStringLiteral("line %1: %2 instead of %3")
-                                                              .arg(i + 1)
-                                                              .arg(actual[i], expected[i])));
+            QVERIFY2(actual[i] == expected[i],
+                     qPrintable(QStringLiteral("line %1: %2 instead of %3").arg(i + 1).arg(actual[i], expected[i])));
         QCOMPARE(actual.size(), expected.size());
     }
 };

@@ -1,3 +1,4 @@
+#include "document/CanvasSize.h"
 #include "document/Cp932Codec.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
@@ -6,7 +7,6 @@
 #include "document/WeatherDocument.h"
 #include "document/WorkPicture.h"
 #include "document/Workspace.h"
-#include "document/CanvasSize.h"
 #include "support/TestFiles.h"
 
 #include <QDirIterator>
@@ -17,7 +17,7 @@
 
 namespace {
 
-QList<QByteArray> physicalLines(const QByteArray &bytes)
+QList<QByteArray> PhysicalLines(const QByteArray &bytes)
 {
     QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -26,12 +26,12 @@ QList<QByteArray> physicalLines(const QByteArray &bytes)
 }
 
 // A document with every field filled with a distinct text.
-WeatherDocument filledDocument()
+WeatherDocument FilledDocument()
 {
     WeatherDocument doc;
     doc.ClearFields();
     for (int i = 0; i < kHeaderFields; ++i)
-        doc.header[std::size_t(i)] = QStringLiteral("h%1").arg(i);
+        doc.ReportHeader[std::size_t(i)] = QStringLiteral("h%1").arg(i);
     int n = 0;
     auto fill = [&n](auto &entries) {
         for (auto &e : entries)
@@ -54,7 +54,7 @@ class TestDocumentFile : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
     void formPicturePath_data()
@@ -91,24 +91,24 @@ private slots:
 
     void freshDocumentHas2478Lines()
     {
-        Workspace ws(Folders(path("data"), path("fresh")));
+        Workspace ws(Folders(Path("data"), Path("fresh")));
         QVERIFY(NewDocument(ws).isEmpty());
-        const QString doc = path("fresh/DATA/weather1.nbf");
+        const QString doc = Path("fresh/DATA/weather1.nbf");
         QCOMPARE(ws.values.DocumentPath, doc);
         QCOMPARE(SaveDocument(ws.document, doc, ws.folders.WorkPicturePath()), QString());
 
         const QByteArray bytes = ReadBytes(doc);
         QVERIFY(bytes.endsWith("\"Ver.2.0\"\r\n"));
         QCOMPARE(bytes.count("\r\n"), bytes.count('\n')); // every line end is CR LF
-        const QList<QByteArray> lines = physicalLines(bytes);
+        const QList<QByteArray> lines = PhysicalLines(bytes);
         QCOMPARE(lines.size(), 2478);
         QCOMPARE(lines[0], QByteArray("\"\",\"\",\"\",\"\",\"\"\r"));
         for (int i = 1; i <= 2475; ++i)
             QCOMPARE(lines[i], QByteArray("\"\"\r"));
-        QCOMPARE(lines[2476], "\"" + path("fresh/DATA/weather1.BMP").toUtf8() + "\",\"\"\r");
+        QCOMPARE(lines[2476], "\"" + Path("fresh/DATA/weather1.BMP").toUtf8() + "\",\"\"\r");
         QCOMPARE(lines[2477], QByteArray("\"Ver.2.0\"\r"));
-        QCOMPARE(ws.document.picturePath, path("fresh/DATA/weather1.BMP"));
-        QCOMPARE(ReadBytes(path("fresh/DATA/weather1.BMP")), ReadBytes(ws.folders.WorkPicturePath()));
+        QCOMPARE(ws.document.PicturePath, Path("fresh/DATA/weather1.BMP"));
+        QCOMPARE(ReadBytes(Path("fresh/DATA/weather1.BMP")), ReadBytes(ws.folders.WorkPicturePath()));
 
         const QImage blank(ws.folders.WorkPicturePath());
         QCOMPARE(blank.size(), kCanvasPixels);
@@ -123,10 +123,10 @@ private slots:
         for (auto &ship : doc.ships)
             for (int f = 0; f < ShSpare; ++f)
                 ship.fields[std::size_t(f)] = QString();
-        WriteBitmap(path("work.bmp"), 0xff000000);
-        QCOMPARE(SaveDocument(doc, path("unset.nbf"), path("work.bmp")), QString());
+        WriteBitmap(Path("work.bmp"), 0xff000000);
+        QCOMPARE(SaveDocument(doc, Path("unset.nbf"), Path("work.bmp")), QString());
 
-        const QList<QByteArray> lines = physicalLines(ReadBytes(path("unset.nbf")));
+        const QList<QByteArray> lines = PhysicalLines(ReadBytes(Path("unset.nbf")));
         QCOMPARE(lines.size(), 2478);
         for (int i = 1; i <= 550; ++i)
             QCOMPARE(lines[i], QByteArray("\r")); // station fields unset
@@ -135,7 +135,7 @@ private slots:
                 QCOMPARE(lines[551 + e * kShipFields + f], QByteArray(f == ShSpare ? "\r" : "\"\"\r"));
 
         WeatherDocument back;
-        QCOMPARE(ReadDocumentData(back, path("unset.nbf")).outcome, ReadResult::Read);
+        QCOMPARE(ReadDocumentData(back, Path("unset.nbf")).outcome, ReadResult::Read);
         QVERIFY(back.ships[54].fields[ShSpare].isSet());
         QCOMPARE(back.ships[54].fields[ShSpare].text(), QString());
         QCOMPARE(back.stations[0].fields[0].text(), QString());
@@ -143,19 +143,19 @@ private slots:
 
     void roundTripKeepsEveryField()
     {
-        WeatherDocument doc = filledDocument();
-        doc.header[0] = QStringLiteral("山田, 太郎");
+        WeatherDocument doc = FilledDocument();
+        doc.ReportHeader[0] = QStringLiteral("山田, 太郎");
         doc.ships[10].fields[ShSpare] = QStringLiteral("spare survives");
-        const QByteArray picture = WriteBitmap(path("work2.bmp"), 0xff336699);
-        QCOMPARE(SaveDocument(doc, path("full.nbf"), path("work2.bmp")), QString());
+        const QByteArray picture = WriteBitmap(Path("work2.bmp"), 0xff336699);
+        QCOMPARE(SaveDocument(doc, Path("full.nbf"), Path("work2.bmp")), QString());
 
         WeatherDocument back;
-        QCOMPARE(ReadDocumentData(back, path("full.nbf")).outcome, ReadResult::Read);
+        QCOMPARE(ReadDocumentData(back, Path("full.nbf")).outcome, ReadResult::Read);
         QCOMPARE(back, doc);
         QCOMPARE(back.memo, QStringLiteral("一行目\n二行目, コンマ付き\n\n四行目"));
-        QCOMPARE(ReadBytes(path("full.BMP")), picture);
+        QCOMPARE(ReadBytes(Path("full.BMP")), picture);
         // The memo spans four physical lines inside one pair of quotes.
-        QCOMPARE(physicalLines(ReadBytes(path("full.nbf"))).size(), 2478 + 3);
+        QCOMPARE(PhysicalLines(ReadBytes(Path("full.nbf"))).size(), 2478 + 3);
     }
 
     // Every fixed text of the program's windows, keypads and messages (one a line,
@@ -181,16 +181,16 @@ private slots:
 
     void quoteAndLookAlikes()
     {
-        WeatherDocument doc = filledDocument();
-        doc.header[0] = QStringLiteral("say \"hi\"");
+        WeatherDocument doc = FilledDocument();
+        doc.ReportHeader[0] = QStringLiteral("say \"hi\"");
         doc.memo = QStringLiteral("5\u301C10\u2212\u2016 m \u00A5100 \u203E");
-        WriteBitmap(path("work3.bmp"), 0xff000000);
-        QCOMPARE(SaveDocument(doc, path("quote.nbf"), path("work3.bmp")), QString());
+        WriteBitmap(Path("work3.bmp"), 0xff000000);
+        QCOMPARE(SaveDocument(doc, Path("quote.nbf"), Path("work3.bmp")), QString());
 
         WeatherDocument back;
-        QCOMPARE(ReadDocumentData(back, path("quote.nbf")).outcome, ReadResult::Read);
-        QCOMPARE(back.header[0], QStringLiteral("say \u201Dhi\u201D"));
-        QCOMPARE(back.header[1], doc.header[1]); // later fields are not shifted
+        QCOMPARE(ReadDocumentData(back, Path("quote.nbf")).outcome, ReadResult::Read);
+        QCOMPARE(back.ReportHeader[0], QStringLiteral("say \u201Dhi\u201D"));
+        QCOMPARE(back.ReportHeader[1], doc.ReportHeader[1]); // later fields are not shifted
         // The yen sign and the overline come back as their full-width forms, not as "\\" and "~".
         QCOMPARE(back.memo, QStringLiteral("5\uFF5E10\uFF0D\u2225 m \uFFE5100 \uFFE3"));
         QCOMPARE(back.stations, doc.stations);
@@ -212,34 +212,34 @@ private slots:
         QFETCH(QString, memo);
         QFETCH(QString, header);
         QFETCH(QString, expected);
-        WriteBitmap(path("work4.bmp"), 0xff000000);
-        WeatherDocument old = filledDocument();
-        QCOMPARE(SaveDocument(old, path("keep.nbf"), path("work4.bmp")), QString());
-        const QByteArray before = ReadBytes(path("keep.nbf"));
-        const QByteArray pictureBefore = WriteBitmap(path("keep.BMP"), 0xff123456);
+        WriteBitmap(Path("work4.bmp"), 0xff000000);
+        WeatherDocument old = FilledDocument();
+        QCOMPARE(SaveDocument(old, Path("keep.nbf"), Path("work4.bmp")), QString());
+        const QByteArray before = ReadBytes(Path("keep.nbf"));
+        const QByteArray pictureBefore = WriteBitmap(Path("keep.BMP"), 0xff123456);
 
-        WeatherDocument doc = filledDocument();
+        WeatherDocument doc = FilledDocument();
         doc.memo = memo;
-        doc.header[0] = header;
-        const QString error = SaveDocument(doc, path("keep.nbf"), path("work4.bmp"));
+        doc.ReportHeader[0] = header;
+        const QString error = SaveDocument(doc, Path("keep.nbf"), Path("work4.bmp"));
         QVERIFY2(error.contains(expected), qPrintable(error));
-        QCOMPARE(ReadBytes(path("keep.nbf")), before);
-        QCOMPARE(ReadBytes(path("keep.BMP")), pictureBefore);
-        QCOMPARE(doc.picturePath, QString());
+        QCOMPARE(ReadBytes(Path("keep.nbf")), before);
+        QCOMPARE(ReadBytes(Path("keep.BMP")), pictureBefore);
+        QCOMPARE(doc.PicturePath, QString());
     }
 
     void failedWriteLeavesOldFilesIntact()
     {
-        const QByteArray work = WriteBitmap(path("work5.bmp"), 0xff00ff00);
-        WeatherDocument doc = filledDocument();
-        QCOMPARE(SaveDocument(doc, path("atomic.nbf"), path("work5.bmp")), QString());
-        const QByteArray docBefore = ReadBytes(path("atomic.nbf"));
-        const QByteArray picBefore = ReadBytes(path("atomic.BMP"));
+        const QByteArray work = WriteBitmap(Path("work5.bmp"), 0xff00ff00);
+        WeatherDocument doc = FilledDocument();
+        QCOMPARE(SaveDocument(doc, Path("atomic.nbf"), Path("work5.bmp")), QString());
+        const QByteArray docBefore = ReadBytes(Path("atomic.nbf"));
+        const QByteArray picBefore = ReadBytes(Path("atomic.BMP"));
 
         // Missing work picture: nothing is touched.
         doc.memo = QStringLiteral("changed");
-        QVERIFY(!SaveDocument(doc, path("atomic.nbf"), path("missing.bmp")).isEmpty());
-        QCOMPARE(ReadBytes(path("atomic.nbf")), docBefore);
+        QVERIFY(!SaveDocument(doc, Path("atomic.nbf"), Path("missing.bmp")).isEmpty());
+        QCOMPARE(ReadBytes(Path("atomic.nbf")), docBefore);
 
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("atomic*")}, QDir::Files).size(), 2); // no temp left
     }
@@ -267,7 +267,7 @@ private slots:
         QTemporaryDir dir;
         const QString work = dir.filePath("work.bmp");
         WriteBitmap(work, 0xff00ff00, picture.width(), picture.height());
-        WeatherDocument doc = filledDocument();
+        WeatherDocument doc = FilledDocument();
         const QString file = dir.filePath("pair.nbf");
         QCOMPARE(SaveDocument(doc, file, work), QString());
         const QByteArray docBefore = ReadBytes(file);
@@ -287,6 +287,22 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // no temporary file left
     }
 
+    // The blank work picture on a full disk: the old picture stays, the reason is told.
+    void workPictureOnAFullDisk()
+    {
+        const Folders folders(Path("data"), Path("wfull"));
+        QCOMPARE(folders.EnsureWorkFolders(), QString());
+        const QByteArray old = WriteBitmap(folders.WorkPicturePath(), 0xff336699, 80, 54);
+        QString error;
+        {
+            FileSizeLimit small(4096);
+            error = ClearWorkPicture(folders);
+        }
+        QVERIFY2(error.contains(QStringLiteral("書き込めません")), qPrintable(error));
+        QCOMPARE(ReadBytes(folders.WorkPicturePath()), old);
+        QCOMPARE(QDir(folders.TenkizuFolder()).entryList(QDir::Files), QStringList{"NBFWORK.JPG"});
+    }
+
     // A name ending in ".BMP" would make the document its own picture: refused
     // before anything is written.
     void pictureNameIsRefused_data()
@@ -304,12 +320,12 @@ private slots:
         const QByteArray old = WriteBitmap(target, 0xff445566);
         const QString work = dir.filePath("work.bmp");
         WriteBitmap(work, 0xff000000);
-        WeatherDocument doc = filledDocument();
+        WeatherDocument doc = FilledDocument();
         const QString error = SaveDocument(doc, target, work);
         QVERIFY2(error.contains(QStringLiteral(".BMP")) && error.contains(name), qPrintable(error));
         QCOMPARE(ReadBytes(target), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
-        QCOMPARE(doc.picturePath, QString());
+        QCOMPARE(doc.PicturePath, QString());
     }
 
     // A folder whose name cp932 cannot carry: the file records the picture's bare
@@ -320,15 +336,15 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("jürgen 한"));
         QVERIFY(QDir().mkpath(folder));
         const QByteArray picture = WriteBitmap(dir.filePath("work.bmp"), 0xff0000ff);
-        WeatherDocument doc = filledDocument();
+        WeatherDocument doc = FilledDocument();
         QCOMPARE(SaveDocument(doc, folder + "/w.nbf", dir.filePath("work.bmp")), QString());
-        QCOMPARE(doc.picturePath, folder + "/w.BMP");
+        QCOMPARE(doc.PicturePath, folder + "/w.BMP");
         QVERIFY(ReadBytes(folder + "/w.nbf").contains("\r\n\"w.BMP\",\""));
 
         Folders folders(dir.filePath("data"), dir.filePath("root"));
         WeatherDocument back;
         QCOMPARE(ReadDocument(back, folder + "/w.nbf", folders).outcome, ReadResult::Read);
-        QCOMPARE(back.picturePath, QStringLiteral("w.BMP"));
+        QCOMPARE(back.PicturePath, QStringLiteral("w.BMP"));
         QCOMPARE(ReadBytes(folders.WorkPicturePath()), picture);
     }
 
@@ -336,7 +352,7 @@ private slots:
     {
         QTemporaryDir dir;
         WriteBitmap(dir.filePath("work.bmp"), 0xff0000ff);
-        WeatherDocument doc = filledDocument();
+        WeatherDocument doc = FilledDocument();
         const QString error = SaveDocument(doc, dir.filePath(QStringLiteral("天気한.nbf")), dir.filePath("work.bmp"));
         QVERIFY2(error.contains(QStringLiteral("「天気한.nbf」の 3 文字目「한」")), qPrintable(error));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"work.bmp"});
@@ -351,7 +367,7 @@ private slots:
         const QByteArray mine = WriteBitmap(dir.filePath("doc/shared.BMP"), 0xff112233);
         WriteBitmap(dir.filePath("elsewhere/shared.BMP"), 0xffddeeff);
         WriteBitmap(dir.filePath("work.bmp"), 0xff000000);
-        WeatherDocument doc = filledDocument();
+        WeatherDocument doc = FilledDocument();
         QCOMPARE(SaveDocument(doc, dir.filePath("doc/m.nbf"), dir.filePath("work.bmp")), QString());
         QVERIFY(QFile::remove(dir.filePath("doc/m.BMP")));
         QByteArray bytes = ReadBytes(dir.filePath("doc/m.nbf"));
@@ -393,7 +409,7 @@ private slots:
         QFETCH(QByteArray, recorded);
         QTemporaryDir dir;
         WriteBitmap(dir.filePath("work.bmp"), 0xff000000);
-        WeatherDocument doc = filledDocument();
+        WeatherDocument doc = FilledDocument();
         QCOMPARE(SaveDocument(doc, dir.filePath("m.nbf"), dir.filePath("work.bmp")), QString());
         const QByteArray beside = WriteBitmap(dir.filePath("m.BMP"), 0xff00aa00);
         WriteBytes(dir.filePath("bad.BMP"), recorded);
@@ -405,7 +421,7 @@ private slots:
         WeatherDocument back;
         QCOMPARE(ReadDocument(back, dir.filePath("m.nbf"), folders).outcome, ReadResult::Read);
         QCOMPARE(ReadBytes(folders.WorkPicturePath()), beside);
-        QCOMPARE(FindCompanionPicture(back.picturePath, dir.filePath("m.nbf")), dir.filePath("m.BMP"));
+        QCOMPARE(FindCompanionPicture(back.PicturePath, dir.filePath("m.nbf")), dir.filePath("m.BMP"));
 
         QVERIFY(QFile::remove(dir.filePath("m.BMP")));
         QCOMPARE(ReadDocument(back, dir.filePath("m.nbf"), folders).outcome, ReadResult::PictureFailed);
@@ -415,16 +431,16 @@ private slots:
 
     void versionTagOtherThanCurrent()
     {
-        WeatherDocument doc = filledDocument();
-        WriteBitmap(path("work6.bmp"), 0xff000000);
-        QCOMPARE(SaveDocument(doc, path("old.nbf"), path("work6.bmp")), QString());
-        QByteArray bytes = ReadBytes(path("old.nbf"));
+        WeatherDocument doc = FilledDocument();
+        WriteBitmap(Path("work6.bmp"), 0xff000000);
+        QCOMPARE(SaveDocument(doc, Path("old.nbf"), Path("work6.bmp")), QString());
+        QByteArray bytes = ReadBytes(Path("old.nbf"));
         bytes.replace("\"Ver.2.0\"", "\"Ver.1.0\"");
-        WriteBytes(path("old.nbf"), bytes);
+        WriteBytes(Path("old.nbf"), bytes);
 
-        Folders folders(path("data"), path("w6"));
+        Folders folders(Path("data"), Path("w6"));
         WeatherDocument back;
-        const ReadResult r = ReadDocument(back, path("old.nbf"), folders);
+        const ReadResult r = ReadDocument(back, Path("old.nbf"), folders);
         QCOMPARE(r.outcome, ReadResult::VersionWarning);
         QCOMPARE(r.message, DocumentMessages::kVersionError);
         QVERIFY(r.GoOn());
@@ -432,8 +448,8 @@ private slots:
 
         // No tag at all is the same case.
         bytes.chop(QByteArray("\"Ver.1.0\"\r\n").size());
-        WriteBytes(path("old.nbf"), bytes);
-        QCOMPARE(ReadDocument(back, path("old.nbf"), folders).outcome, ReadResult::VersionWarning);
+        WriteBytes(Path("old.nbf"), bytes);
+        QCOMPARE(ReadDocument(back, Path("old.nbf"), folders).outcome, ReadResult::VersionWarning);
     }
 
     void malformedFileLeavesDocumentAlone_data()
@@ -448,10 +464,10 @@ private slots:
     void malformedFileLeavesDocumentAlone()
     {
         QFETCH(QByteArray, content);
-        WriteBytes(path("bad.nbf"), content);
-        WeatherDocument doc = filledDocument();
+        WriteBytes(Path("bad.nbf"), content);
+        WeatherDocument doc = FilledDocument();
         const WeatherDocument before = doc;
-        const ReadResult r = ReadDocument(doc, path("bad.nbf"), Folders(path("data"), path("w7")));
+        const ReadResult r = ReadDocument(doc, Path("bad.nbf"), Folders(Path("data"), Path("w7")));
         QCOMPARE(r.outcome, ReadResult::Malformed);
         QCOMPARE(r.message, DocumentMessages::kVersionError);
         QVERIFY(!r.GoOn());
@@ -460,9 +476,9 @@ private slots:
 
     void missingFileIsAnOpenError()
     {
-        WeatherDocument doc = filledDocument();
+        WeatherDocument doc = FilledDocument();
         const WeatherDocument before = doc;
-        const ReadResult r = ReadDocument(doc, path("nothing-here.nbf"), Folders(path("data"), path("w8")));
+        const ReadResult r = ReadDocument(doc, Path("nothing-here.nbf"), Folders(Path("data"), Path("w8")));
         QCOMPARE(r.outcome, ReadResult::OpenFailed);
         QCOMPARE(r.message, DocumentMessages::kOpenError);
         QCOMPARE(doc, before);
@@ -474,10 +490,10 @@ private slots:
         content += " 1013 \n\n";
         content += QByteArray("\"\"\n").repeated(2475 - 2);
         content += "\"p.BMP\",\"a\r\nb\"\n\"Ver.2.0\"\n";
-        WriteBytes(path("lf.nbf"), content);
+        WriteBytes(Path("lf.nbf"), content);
         WeatherDocument doc;
-        QCOMPARE(ReadDocumentData(doc, path("lf.nbf")).outcome, ReadResult::Read);
-        QCOMPARE(doc.header[1], QStringLiteral("2026"));
+        QCOMPARE(ReadDocumentData(doc, Path("lf.nbf")).outcome, ReadResult::Read);
+        QCOMPARE(doc.ReportHeader[1], QStringLiteral("2026"));
         QCOMPARE(doc.stations[0].fields[0].text(), QStringLiteral("1013"));
         QCOMPARE(doc.stations[0].fields[1].text(), QString());
         QCOMPARE(doc.memo, QStringLiteral("a\nb"));
@@ -486,30 +502,30 @@ private slots:
     void companionPicture()
     {
         // Written in one folder, then the pair moved to another one.
-        const QByteArray red = WriteBitmap(path("work9.bmp"), 0xffff0000);
-        WeatherDocument doc = filledDocument();
-        QDir().mkpath(path("a"));
-        QDir().mkpath(path("b"));
-        QCOMPARE(SaveDocument(doc, path("a/m.nbf"), path("work9.bmp")), QString());
-        QVERIFY(QFile::rename(path("a/m.nbf"), path("b/m.nbf")));
-        QVERIFY(QFile::rename(path("a/m.BMP"), path("b/m.BMP")));
+        const QByteArray red = WriteBitmap(Path("work9.bmp"), 0xffff0000);
+        WeatherDocument doc = FilledDocument();
+        QDir().mkpath(Path("a"));
+        QDir().mkpath(Path("b"));
+        QCOMPARE(SaveDocument(doc, Path("a/m.nbf"), Path("work9.bmp")), QString());
+        QVERIFY(QFile::rename(Path("a/m.nbf"), Path("b/m.nbf")));
+        QVERIFY(QFile::rename(Path("a/m.BMP"), Path("b/m.BMP")));
 
-        Folders folders(path("data"), path("w9"));
+        Folders folders(Path("data"), Path("w9"));
         WeatherDocument back;
-        ReadResult r = ReadDocument(back, path("b/m.nbf"), folders);
+        ReadResult r = ReadDocument(back, Path("b/m.nbf"), folders);
         QCOMPARE(r.outcome, ReadResult::Read);
         QCOMPARE(ReadBytes(folders.WorkPicturePath()), red);
 
         // Recorded path not a bitmap (the document itself): never copied; the one beside is used.
-        QByteArray bytes = ReadBytes(path("b/m.nbf"));
-        bytes.replace(path("a/m.BMP").toUtf8(), path("b/m.nbf").toUtf8());
-        WriteBytes(path("b/m.nbf"), bytes);
-        QCOMPARE(ReadDocument(back, path("b/m.nbf"), folders).outcome, ReadResult::Read);
+        QByteArray bytes = ReadBytes(Path("b/m.nbf"));
+        bytes.replace(Path("a/m.BMP").toUtf8(), Path("b/m.nbf").toUtf8());
+        WriteBytes(Path("b/m.nbf"), bytes);
+        QCOMPARE(ReadDocument(back, Path("b/m.nbf"), folders).outcome, ReadResult::Read);
         QCOMPARE(ReadBytes(folders.WorkPicturePath()), red);
 
         // Neither exists: picture error, data read, work picture blank.
-        QVERIFY(QFile::remove(path("b/m.BMP")));
-        r = ReadDocument(back, path("b/m.nbf"), folders);
+        QVERIFY(QFile::remove(Path("b/m.BMP")));
+        r = ReadDocument(back, Path("b/m.nbf"), folders);
         QCOMPARE(r.outcome, ReadResult::PictureFailed);
         QCOMPARE(r.message, DocumentMessages::kPictureError);
         QVERIFY(!r.GoOn());
@@ -528,7 +544,7 @@ private slots:
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(kMaxDocumentBytes + 1)); // sparse: nothing written
         big.close();
-        WeatherDocument doc = filledDocument();
+        WeatherDocument doc = FilledDocument();
         const WeatherDocument before = doc;
         ReadResult r = ReadDocumentData(doc, big.fileName());
         QCOMPARE(r.outcome, ReadResult::Malformed);
@@ -553,15 +569,15 @@ private slots:
         content += "   \"a b\"  ignored\r";
         content += QByteArray("\"\"\r").repeated(2475 - 1);
         content += "\"p.BMP\"after,\"memo\"\r\"Ver.2.0\"\r";
-        WriteBytes(path("rules.nbf"), content);
+        WriteBytes(Path("rules.nbf"), content);
         WeatherDocument doc;
-        QCOMPARE(ReadDocumentData(doc, path("rules.nbf")).outcome, ReadResult::Read);
-        QCOMPARE(doc.header[0], QStringLiteral("n"));
-        QCOMPARE(doc.header[1], QStringLiteral("2026"));
-        QCOMPARE(doc.header[2], QStringLiteral("12"));
-        QCOMPARE(doc.header[3], QStringLiteral("13"));
+        QCOMPARE(ReadDocumentData(doc, Path("rules.nbf")).outcome, ReadResult::Read);
+        QCOMPARE(doc.ReportHeader[0], QStringLiteral("n"));
+        QCOMPARE(doc.ReportHeader[1], QStringLiteral("2026"));
+        QCOMPARE(doc.ReportHeader[2], QStringLiteral("12"));
+        QCOMPARE(doc.ReportHeader[3], QStringLiteral("13"));
         QCOMPARE(doc.stations[0].fields[0].text(), QStringLiteral("a b"));
-        QCOMPARE(doc.picturePath, QStringLiteral("p.BMP"));
+        QCOMPARE(doc.PicturePath, QStringLiteral("p.BMP"));
         QCOMPARE(doc.memo, QStringLiteral("memo"));
     }
 
@@ -576,9 +592,9 @@ private slots:
     void malformedFileNamesItsLine()
     {
         QFETCH(QByteArray, lineEnd);
-        WriteBytes(path("short.nbf"), "\"a\",\"b\",\"c\",\"d\",\"e\"" + lineEnd + ("\"1\"" + lineEnd).repeated(9));
+        WriteBytes(Path("short.nbf"), "\"a\",\"b\",\"c\",\"d\",\"e\"" + lineEnd + ("\"1\"" + lineEnd).repeated(9));
         WeatherDocument doc;
-        const ReadResult r = ReadDocumentData(doc, path("short.nbf"));
+        const ReadResult r = ReadDocumentData(doc, Path("short.nbf"));
         QCOMPARE(r.outcome, ReadResult::Malformed);
         QVERIFY2(r.detail.endsWith(QStringLiteral("(line 11)")), qPrintable(r.detail));
     }
@@ -587,7 +603,7 @@ private slots:
     void emptyWorkRootIsRefused()
     {
         for (const QString &root : {QString(), QStringLiteral("/")}) {
-            const Folders folders(path("data"), root);
+            const Folders folders(Path("data"), root);
             const QString error = folders.EnsureWorkFolders();
             QVERIFY2(error.contains(QStringLiteral("作業フォルダー")), qPrintable(error));
             QCOMPARE(ClearWorkPicture(folders), error);
@@ -597,8 +613,8 @@ private slots:
     // Start-up reasons are Japanese like every other message.
     void workFolderFailureIsJapanese()
     {
-        WriteBytes(path("not-a-folder"), "x");
-        const Folders folders(path("data"), path("not-a-folder"));
+        WriteBytes(Path("not-a-folder"), "x");
+        const Folders folders(Path("data"), Path("not-a-folder"));
         const QString error = ClearWorkPicture(folders);
         QVERIFY2(error.contains(QStringLiteral("作成できません")), qPrintable(error));
     }
@@ -621,16 +637,16 @@ private slots:
 
     void newDocumentKeepsPicturePath()
     {
-        Workspace ws(Folders(path("data"), path("w10")));
-        ws.document = filledDocument();
-        ws.document.picturePath = QStringLiteral("/old/place.BMP");
+        Workspace ws(Folders(Path("data"), Path("w10")));
+        ws.document = FilledDocument();
+        ws.document.PicturePath = QStringLiteral("/old/place.BMP");
         ws.values.DocumentPath = QStringLiteral("/somewhere/else.nbf");
         QVERIFY(NewDocument(ws).isEmpty());
-        QCOMPARE(ws.values.DocumentPath, path("w10/DATA/weather1.nbf"));
-        QCOMPARE(ws.document.picturePath, QStringLiteral("/old/place.BMP"));
+        QCOMPARE(ws.values.DocumentPath, Path("w10/DATA/weather1.nbf"));
+        QCOMPARE(ws.document.PicturePath, QStringLiteral("/old/place.BMP"));
         QCOMPARE(ws.document.memo, QString());
         QVERIFY(ws.document.ships[3].fields[ShSpare].isSet());
-        QVERIFY(QFileInfo(path("w10/TENKIZU/NBFWORK.JPG")).isFile());
+        QVERIFY(QFileInfo(Path("w10/TENKIZU/NBFWORK.JPG")).isFile());
     }
 };
 
