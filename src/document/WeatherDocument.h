@@ -102,7 +102,10 @@ public:
     std::array<PressureSystem, kEntries> systems;
     std::array<FeatureLine, kSeriesCount> series;
     QString memo;
-    QString PicturePath; // full path of the companion picture, set by the reader and writer only
+    // The companion picture. Set only by the writer (the full path it wrote) and
+    // the reader (as the file records it: a full path, or a bare file name found
+    // beside the document when the folder's name has no cp932 form).
+    QString PicturePath;
 
     // Sets the header, every table and series field (the spare ship field too)
     // and the memo to the empty text. The picture path is left as it is.

@@ -134,15 +134,29 @@ private slots:
     // reason goes to standard error, the exit status is 2.
     void copyOnAFullDisk_data()
     {
+        QTest::addColumn<bool>("small");
         QTest::addColumn<qint64>("limit");
-        QTest::newRow("nothing fits") << qint64(0);
-        QTest::newRow("4 KB") << qint64(4096);
-        QTest::newRow("middle of the picture") << qint64(27000);
+        // The sample's picture (54 KB) is written at once; a small pair (a 13 KB
+        // document, a 90-byte picture) stays in the write buffers until the end.
+        QTest::newRow("sample, nothing fits") << false << qint64(0);
+        QTest::newRow("sample, 4 KB") << false << qint64(4096);
+        QTest::newRow("sample, middle of the picture") << false << qint64(27000);
+        QTest::newRow("small pair, nothing fits") << true << qint64(0);
+        QTest::newRow("small pair, 4 KB") << true << qint64(4096);
     }
     void copyOnAFullDisk()
     {
+        QFETCH(bool, small);
         QFETCH(qint64, limit);
-        const QString sample = SourceDir() + "/data/examples/winter.nbf";
+        QString sample = SourceDir() + "/data/examples/winter.nbf";
+        if (small) {
+            WeatherDocument doc;
+            QCOMPARE(ReadDocumentData(doc, sample).outcome, ReadResult::Read);
+            WriteBitmap(Path("tiny.bmp"), 0xff0000ff);
+            sample = Path("small.nbf");
+            QCOMPARE(SaveDocument(doc, sample, Path("tiny.bmp")), QString());
+            QVERIFY(ReadBytes(sample).size() < 16000);
+        }
         QTemporaryDir dir;
         const QString dest = dir.filePath("dest.nbf");
         WeatherDocument old;
@@ -161,7 +175,7 @@ private slots:
 
         // With room enough the same copy succeeds.
         QCOMPARE(RunProgram({"copy", sample, dest}).status, 0);
-        QCOMPARE(ReadBytes(dir.filePath("dest.BMP")), ReadBytes(SourceDir() + "/data/examples/winter.BMP"));
+        QCOMPARE(ReadBytes(dir.filePath("dest.BMP")), ReadBytes(FormPicturePath(sample)));
     }
 
     // A folder whose name cp932 cannot carry: the copy records the bare picture name.

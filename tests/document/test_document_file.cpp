@@ -245,29 +245,35 @@ private slots:
     }
 
     // A disk that fills up anywhere in either file: the old pair stays byte for
-    // byte, the save says so, and no temporary file is left behind. The document
-    // (about 16 KB) fits the write buffer whole, so only a flushed and checked
-    // write sees its failure.
+    // byte, the save says so, and no temporary file is left behind. An empty
+    // document (10 KB) and a tiny picture fit the write buffers whole, so only a
+    // flushed and checked write sees their failure.
     void fullDiskLeavesOldPairIntact_data()
     {
         QTest::addColumn<QSize>("picture");
+        QTest::addColumn<bool>("filled");
         QTest::addColumn<qint64>("limit");
         const QSize full(800, 540);
         const QSize tiny(4, 3);
-        QTest::newRow("nothing fits") << full << qint64(0);
-        QTest::newRow("4 KB") << full << qint64(4096);
-        QTest::newRow("middle of the picture") << full << qint64(800 * 540 * 2);
-        QTest::newRow("small picture, nothing fits") << tiny << qint64(0);
-        QTest::newRow("small picture fits, document does not") << tiny << qint64(4096);
+        QTest::newRow("nothing fits") << full << true << qint64(0);
+        QTest::newRow("4 KB") << full << true << qint64(4096);
+        QTest::newRow("middle of the picture") << full << true << qint64(800 * 540 * 2);
+        QTest::newRow("small picture fits, document does not") << tiny << true << qint64(4096);
+        // A small pair stays in the write buffers until the very end.
+        QTest::newRow("small pair, nothing fits") << tiny << false << qint64(0);
+        QTest::newRow("small pair, 4 KB") << tiny << false << qint64(4096);
     }
     void fullDiskLeavesOldPairIntact()
     {
         QFETCH(QSize, picture);
+        QFETCH(bool, filled);
         QFETCH(qint64, limit);
         QTemporaryDir dir;
         const QString work = dir.filePath("work.bmp");
         WriteBitmap(work, 0xff00ff00, picture.width(), picture.height());
         WeatherDocument doc = FilledDocument();
+        if (!filled)
+            doc.ClearFields();
         const QString file = dir.filePath("pair.nbf");
         QCOMPARE(SaveDocument(doc, file, work), QString());
         const QByteArray docBefore = ReadBytes(file);
@@ -275,6 +281,7 @@ private slots:
 
         WriteBitmap(work, 0xffff0000, picture.width(), picture.height());
         doc.memo = QStringLiteral("changed");
+        QVERIFY(filled || FormatDocument(doc, file, nullptr).size() < 16000);
         QString error;
         {
             FileSizeLimit small(limit);
