@@ -270,6 +270,12 @@ private slots:
         QCOMPARE(canvas.Point(nan, nan), kBlack);
         // None of the others drew anything.
         QCOMPARE(canvas.Image(), diagonal);
+
+        // A line from inside the image to a point near the float limit starts where it should.
+        RasterCanvas outward;
+        outward.Line(10.0f, 10.0f, big, big, kOrange);
+        QCOMPARE(outward.Image().pixel(RasterCanvas::ToPixel(10.0f, 10.0f)), kOrange);
+        QCOMPARE(Extent(outward.Image(), kOrange).bottom(), outward.Image().height() - 1);
     }
 
     // After the base map nothing shows right of x = 346 or below y = 220, whatever the
