@@ -542,6 +542,20 @@ private slots:
         QCOMPARE(blank.pixel(400, 300), qRgb(0, 0, 0));
     }
 
+    // A valid header in front of a huge file: refused after reading at most the
+    // limit, never copied.
+    void oversizedPictureIsRefused()
+    {
+        QTemporaryDir dir;
+        WriteBitmap(dir.filePath("m.BMP"), 0xff808080, 40, 30);
+        QFile big(dir.filePath("m.BMP"));
+        QVERIFY(big.open(QIODevice::ReadWrite));
+        QVERIFY(big.resize(kMaxPictureBytes + 1)); // sparse: the header stays, the rest reads as zeros
+        big.close();
+        QCOMPARE(FindCompanionPicture(QString(), dir.filePath("m.nbf")), QString());
+        QVERIFY(!LoadCompanionPicture(dir.filePath("m.BMP"), dir.filePath("m.nbf")).IsFound());
+    }
+
     // A file too large to be a document, or a device that never ends, is refused
     // after reading at most the limit.
     void oversizedFileIsRefused()
