@@ -25,7 +25,7 @@ WeatherDocument filledDocument()
     fill(doc.systems);
     for (auto &s : doc.series)
         fill(s.points);
-    for (auto &h : doc.header)
+    for (auto &h : doc.ReportHeader)
         h = QStringLiteral("山田 太郎");
     doc.memo = QStringLiteral("本日の天気概況。\n").repeated(40);
     return doc;

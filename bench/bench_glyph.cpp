@@ -10,7 +10,7 @@ namespace {
 GlyphBuffer FullGlyph()
 {
     GlyphBuffer glyph;
-    glyph.Rows.fill(0xFFFF);
+    glyph.rows.fill(0xFFFF);
     return glyph;
 }
 

@@ -33,7 +33,7 @@ const char *const kUsage =
     "\n"
     "Exit status: 0 done, 1 the plot stopped at an invalid value, 2 unusable arguments or files.\n";
 
-int usageError(QTextStream &err, const QString &reason)
+int UsageError(QTextStream &err, const QString &reason)
 {
     err << "nimbora-cli: " << reason << "\n" << QString::fromLatin1(kUsage);
     return kExitUnusable;
@@ -44,26 +44,26 @@ int usageError(QTextStream &err, const QString &reason)
 int RunCli(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
     if (args.isEmpty())
-        return usageError(err, QStringLiteral("no command given"));
+        return UsageError(err, QStringLiteral("no command given"));
 
     const QString &command = args.first();
     const QStringList rest = args.mid(1);
 
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         if (!rest.isEmpty())
-            return usageError(err, QStringLiteral("--help takes no arguments"));
+            return UsageError(err, QStringLiteral("--help takes no arguments"));
         out << QString::fromLatin1(kUsage);
         return kExitOk;
     }
     if (command == QLatin1String("--version")) {
         if (!rest.isEmpty())
-            return usageError(err, QStringLiteral("--version takes no arguments"));
+            return UsageError(err, QStringLiteral("--version takes no arguments"));
         out << "nimbora-cli " << VersionText() << "\n";
         return kExitOk;
     }
     if (command == QLatin1String("copy")) {
         if (rest.size() != 2)
-            return usageError(err, QStringLiteral("copy needs SOURCE and DEST"));
+            return UsageError(err, QStringLiteral("copy needs SOURCE and DEST"));
         return RunCopy(rest.at(0), rest.at(1), err);
     }
     if (command == QLatin1String("trace"))
@@ -74,5 +74,5 @@ int RunCli(const QStringList &args, const QString &dataFolder, QTextStream &out,
         return RunRender(rest, dataFolder, out, err);
     if (command == QLatin1String("print"))
         return RunPrint(rest, dataFolder, out, err);
-    return usageError(err, QStringLiteral("unknown command %1").arg(command));
+    return UsageError(err, QStringLiteral("unknown command %1").arg(command));
 }

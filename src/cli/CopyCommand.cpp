@@ -1,7 +1,9 @@
 #include "cli/CopyCommand.h"
 
 #include "cli/CliCommands.h"
-#include "document/DocumentFile.h"
+#include "document/CompanionPicture.h"
+#include "document/DocumentReader.h"
+#include "document/DocumentWriter.h"
 #include "document/WeatherDocument.h"
 
 #include <QDir>
@@ -25,15 +27,15 @@ int RunCopy(const QString &source, const QString &dest, QTextStream &err)
         return kExitUnusable;
     }
 
-    const QString picture = FindCompanionPicture(doc.picturePath, source);
-    if (picture.isEmpty()) {
+    const CompanionPicture picture = LoadCompanionPicture(doc.PicturePath, source);
+    if (!picture.IsFound()) {
         err << "nimbora-cli: the companion picture of " << QDir::toNativeSeparators(source)
-            << " cannot be found (looked at " << QDir::toNativeSeparators(doc.picturePath) << " and "
+            << " cannot be found (looked at " << QDir::toNativeSeparators(doc.PicturePath) << " and "
             << QDir::toNativeSeparators(FormPicturePath(source)) << ")\n";
         return kExitUnusable;
     }
 
-    if (const QString error = SaveDocument(doc, dest, picture); !error.isEmpty()) {
+    if (const QString error = SaveDocumentWithPicture(doc, dest, picture.bytes); !error.isEmpty()) {
         err << "nimbora-cli: " << error << "\n";
         return kExitUnusable;
     }

@@ -1,7 +1,9 @@
 #include "cli/PlotCommands.h"
 
 #include "cli/CliCommands.h"
-#include "document/DocumentFile.h"
+#include "document/AtomicFile.h"
+#include "document/CompanionPicture.h"
+#include "document/DocumentReader.h"
 #include "document/SharedValues.h"
 #include "document/WeatherDocument.h"
 #include "plot/MapGeometry.h"
@@ -9,12 +11,12 @@
 #include "plot/RasterCanvas.h"
 #include "plot/RecordingCanvas.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -29,7 +31,7 @@ struct Options
 };
 
 // DOCUMENT and the options allowed for the command, in any order.
-Options parse(const QStringList &args, const QString &dataFolder, bool allowErase, bool allowAll, bool allowOutput)
+Options Parse(const QStringList &args, const QString &dataFolder, bool allowErase, bool allowAll, bool allowOutput)
 {
     Options o;
     o.dataDir = dataFolder;
@@ -62,13 +64,13 @@ Options parse(const QStringList &args, const QString &dataFolder, bool allowEras
     return o;
 }
 
-PlotFiles filesIn(const QString &dir)
+PlotFiles FilesIn(const QString &dir)
 {
     return {QDir(dir).filePath(QStringLiteral("JAPANMAP.DAT")), QDir(dir).filePath(QStringLiteral("OBSV_PT2.DAT"))};
 }
 
 // Reads the document; false (with the reason on err) when it cannot be used.
-bool readDocument(const QString &path, WeatherDocument &doc, QTextStream &err)
+bool ReadDocumentFile(const QString &path, WeatherDocument &doc, QTextStream &err)
 {
     const ReadResult r = ReadDocumentData(doc, path);
     switch (r.outcome) {
@@ -88,26 +90,26 @@ bool readDocument(const QString &path, WeatherDocument &doc, QTextStream &err)
     return false;
 }
 
-int usage(QTextStream &err, const QString &reason)
+int Usage(QTextStream &err, const QString &reason)
 {
     err << "nimbora-cli: " << reason << " (see nimbora-cli --help)\n";
     return kExitUnusable;
 }
 
-int dataFileFailed(const PlotResult &r, QTextStream &err)
+int DataFileFailed(const PlotResult &r, QTextStream &err)
 {
     err << "nimbora-cli: " << r.Message() << "\n";
     return kExitUnusable;
 }
 
-// The companion picture (when it can be read) on a black canvas of at least the
-// canvas size.
-QImage background(const WeatherDocument &doc, const QString &documentPath)
+// The companion picture (when it is a complete bitmap) on a black canvas of at
+// least the canvas size.
+QImage Background(const WeatherDocument &doc, const QString &documentPath)
 {
     QImage picture;
-    const QString path = FindCompanionPicture(doc.picturePath, documentPath);
-    if (!path.isEmpty())
-        picture.load(path);
+    const CompanionPicture companion = LoadCompanionPicture(doc.PicturePath, documentPath);
+    if (companion.IsFound())
+        picture.loadFromData(companion.bytes, "BMP");
     const QSize size = kCanvasPixels.expandedTo(picture.size());
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -118,50 +120,59 @@ QImage background(const WeatherDocument &doc, const QString &documentPath)
     return image;
 }
 
-QString writeImage(const QImage &image, const QString &output)
+// The image as one PDF page the size of the map at 96 dots per inch, without margins.
+QByteArray PdfBytes(const QImage &image)
 {
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (suffix == QLatin1String("png")) {
-        if (!image.save(&file, "PNG"))
-            return QStringLiteral("cannot encode the image");
-    } else {
-        // One page the size of the map at 96 dots per inch, without margins.
-        QPdfWriter pdf(&file);
-        pdf.setResolution(96);
-        pdf.setPageSize(QPageSize(QSizeF(image.width() * 72.0 / 96.0, image.height() * 72.0 / 96.0), QPageSize::Point,
-                                  QString(), QPageSize::ExactMatch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&pdf);
-        // The map is one-pixel lines in exact colours: keep it lossless, not JPEG.
-        painter.setRenderHint(QPainter::LosslessImageRendering);
-        painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
-        painter.end();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(96);
+    pdf.setPageSize(QPageSize(QSizeF(image.width() * 72.0 / 96.0, image.height() * 72.0 / 96.0), QPageSize::Point,
+                              QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&pdf);
+    // The map is one-pixel lines in exact colours: keep it lossless, not JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
+    painter.end();
+    return bytes;
+}
+
+// Writes the image as PNG or PDF (by output's extension), atomically. Returns the
+// reason on failure.
+QString WriteImage(const QImage &image, const QString &output)
+{
+    if (QFileInfo(output).suffix().toLower() == QLatin1String("png"))
+        return WriteImageAtomically(image, output, "PNG");
+    const QByteArray pdf = PdfBytes(image);
+    if (pdf.isEmpty())
+        return QStringLiteral("cannot make the PDF");
+    return WriteFileAtomically(output, pdf);
 }
 
 } // namespace
 
 int RunTrace(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
-    const Options o = parse(args, dataFolder, true, false, false);
+    const Options o = Parse(args, dataFolder, true, false, false);
     if (!o.error.isEmpty())
-        return usage(err, o.error);
+        return Usage(err, o.error);
     WeatherDocument doc;
-    if (!readDocument(o.document, doc, err))
+    if (!ReadDocumentFile(o.document, doc, err))
         return kExitUnusable;
 
-    RecordingCanvas canvas;
-    const PlotResult r = PlotWeatherMap(canvas, doc, filesIn(o.dataDir), o.erase ? 0 : 1, kDrawingColour);
+    // Broken data files are reported before anything is written, as then nothing is drawn.
+    const PlotFiles files = FilesIn(o.dataDir);
+    if (const auto error = CheckDataFiles(files)) {
+        err << "nimbora-cli: " << error->ToString() << "\n";
+        return kExitUnusable;
+    }
+    // Each line is written as it is drawn: a long pass is never held in memory.
+    RecordingCanvas canvas([&out](const QString &line) { out << line << '\n'; });
+    const PlotResult r = PlotWeatherMap(canvas, doc, files, o.erase ? 0 : 1, kDrawingColour);
     if (r.status == PlotResult::DataFileFailed)
-        return dataFileFailed(r, err);
-    for (const QString &line : canvas.Lines())
-        out << line << '\n';
+        return DataFileFailed(r, err);
     if (r.status == PlotResult::Stopped) {
         if (!o.erase)
             out << "message " << r.Message() << '\n';
@@ -172,16 +183,16 @@ int RunTrace(const QStringList &args, const QString &dataFolder, QTextStream &ou
 
 int RunCheck(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
-    const Options o = parse(args, dataFolder, false, true, false);
+    const Options o = Parse(args, dataFolder, false, true, false);
     if (!o.error.isEmpty())
-        return usage(err, o.error);
+        return Usage(err, o.error);
     WeatherDocument doc;
-    if (!readDocument(o.document, doc, err))
+    if (!ReadDocumentFile(o.document, doc, err))
         return kExitUnusable;
 
-    const PlotResult r = CheckWeatherMap(doc, filesIn(o.dataDir), o.all);
+    const PlotResult r = CheckWeatherMap(doc, FilesIn(o.dataDir), o.all);
     if (r.status == PlotResult::DataFileFailed)
-        return dataFileFailed(r, err);
+        return DataFileFailed(r, err);
     if (r.status == PlotResult::Completed) {
         out << "OK\n";
         return kExitOk;
@@ -199,22 +210,22 @@ int RunCheck(const QStringList &args, const QString &dataFolder, QTextStream &ou
 int RunRender(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
     Q_UNUSED(out);
-    const Options o = parse(args, dataFolder, false, false, true);
+    const Options o = Parse(args, dataFolder, false, false, true);
     if (!o.error.isEmpty())
-        return usage(err, o.error);
+        return Usage(err, o.error);
     const QString suffix = QFileInfo(o.output).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf"))
-        return usage(err, QStringLiteral("OUTPUT must end in .png or .pdf"));
+        return Usage(err, QStringLiteral("OUTPUT must end in .png or .pdf"));
     WeatherDocument doc;
-    if (!readDocument(o.document, doc, err))
+    if (!ReadDocumentFile(o.document, doc, err))
         return kExitUnusable;
 
-    RasterCanvas canvas(background(doc, o.document));
-    const PlotResult r = PlotWeatherMap(canvas, doc, filesIn(o.dataDir), 1, kDrawingColour);
+    RasterCanvas canvas(Background(doc, o.document));
+    const PlotResult r = PlotWeatherMap(canvas, doc, FilesIn(o.dataDir), 1, kDrawingColour);
     if (r.status == PlotResult::DataFileFailed)
-        return dataFileFailed(r, err);
-    if (const QString error = writeImage(canvas.Image(), o.output); !error.isEmpty()) {
-        err << "nimbora-cli: cannot write " << QDir::toNativeSeparators(o.output) << ": " << error << "\n";
+        return DataFileFailed(r, err);
+    if (const QString error = WriteImage(canvas.Image(), o.output); !error.isEmpty()) {
+        err << "nimbora-cli: " << error << "\n";
         return kExitUnusable;
     }
     if (r.status == PlotResult::Stopped) {

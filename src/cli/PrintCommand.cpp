@@ -90,7 +90,7 @@ int RunPrint(const QStringList &args, const QString &dataFolder, QTextStream &ou
 
     WeatherDocument doc;
     const ReadResult r = ReadDocumentData(doc, o.document);
-    if (!r.goOn())
+    if (!r.GoOn())
         return Fail(err, QStringLiteral("cannot read %1: %2")
                              .arg(QDir::toNativeSeparators(o.document), r.detail.isEmpty() ? r.message : r.detail));
     if (r.outcome == ReadResult::VersionWarning)

@@ -15,17 +15,17 @@ const iconv_t kInvalidHandle = reinterpret_cast<iconv_t>(-1); // NOLINT: iconv's
 constexpr char16_t kNoChar = 0xFFFF;
 constexpr quint16 kNoCode = 0xFFFF;
 
-struct Tables
+struct ConversionTables
 {
     iconv_t toCp932 = iconv_open("CP932", "UTF-16LE");
     iconv_t fromCp932 = iconv_open("UTF-16LE", "CP932");
     std::array<char16_t, 65536> decode{};
     std::array<quint16, 65536> encode{};
 
-    Tables() = default;
-    Tables(const Tables &) = delete;
-    Tables &operator=(const Tables &) = delete;
-    ~Tables()
+    ConversionTables() = default;
+    ConversionTables(const ConversionTables &) = delete;
+    ConversionTables &operator=(const ConversionTables &) = delete;
+    ~ConversionTables()
     {
         if (toCp932 != kInvalidHandle)
             iconv_close(toCp932);
@@ -33,15 +33,15 @@ struct Tables
             iconv_close(fromCp932);
     }
 
-    bool valid() const { return toCp932 != kInvalidHandle && fromCp932 != kInvalidHandle; }
+    bool Valid() const { return toCp932 != kInvalidHandle && fromCp932 != kInvalidHandle; }
 
-    char16_t decodeCode(quint16 code, int length)
+    char16_t DecodeCode(quint16 code, int length)
     {
         char16_t &slot = decode[code];
         if (slot != 0)
             return slot;
         slot = kNoChar;
-        if (!valid())
+        if (!Valid())
             return slot;
         char bytes[2] = {static_cast<char>(length == 2 ? code >> 8 : code), static_cast<char>(code & 0xff)};
         char16_t result[2] = {0, 0};
@@ -56,13 +56,13 @@ struct Tables
         return slot;
     }
 
-    quint16 encodeUnit(char16_t unit)
+    quint16 EncodeUnit(char16_t unit)
     {
         quint16 &slot = encode[unit];
         if (slot != 0)
             return slot;
         slot = kNoCode;
-        if (!valid())
+        if (!Valid())
             return slot;
         char *in = reinterpret_cast<char *>(&unit);
         size_t inLeft = sizeof unit;
@@ -81,22 +81,22 @@ struct Tables
     }
 };
 
-Tables &tables()
+ConversionTables &Tables()
 {
-    thread_local const std::unique_ptr<Tables> t = std::make_unique<Tables>();
+    thread_local const std::unique_ptr<ConversionTables> t = std::make_unique<ConversionTables>();
     return *t;
 }
 
-bool isLeadByte(unsigned char b)
+bool IsLeadByte(unsigned char b)
 {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
 } // namespace
 
-bool Cp932Codec::isValid() const
+bool Cp932Codec::IsValid() const
 {
-    return tables().valid();
+    return Tables().Valid();
 }
 
 char16_t Cp932Codec::LookAlike(char16_t c)
@@ -120,6 +120,10 @@ char16_t Cp932Codec::LookAlike(char16_t c)
         return u'\uFFE4'; // broken bar
     case u'\u2014':
         return u'\u2015'; // em dash -> horizontal bar
+    case u'\u00A5':
+        return u'\uFFE5'; // yen sign -> fullwidth yen (iconv would give the backslash byte)
+    case u'\u203E':
+        return u'\uFFE3'; // overline -> fullwidth macron (iconv would give the tilde byte)
     default:
         return c;
     }
@@ -127,7 +131,7 @@ char16_t Cp932Codec::LookAlike(char16_t c)
 
 qsizetype Cp932Codec::Encode(QStringView text, QByteArray &out)
 {
-    Tables &t = tables();
+    ConversionTables &t = Tables();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = LookAlike(text[i].unicode());
         if (unit < 0x80) {
@@ -135,7 +139,7 @@ qsizetype Cp932Codec::Encode(QStringView text, QByteArray &out)
             continue;
         }
         // Nothing outside the basic plane has a cp932 form.
-        const quint16 code = QChar::isSurrogate(unit) ? kNoCode : t.encodeUnit(unit);
+        const quint16 code = QChar::isSurrogate(unit) ? kNoCode : t.EncodeUnit(unit);
         if (code == kNoCode)
             return i;
         if (code > 0xff)
@@ -147,7 +151,7 @@ qsizetype Cp932Codec::Encode(QStringView text, QByteArray &out)
 
 QString Cp932Codec::Decode(const char *data, qsizetype size)
 {
-    Tables &t = tables();
+    ConversionTables &t = Tables();
     QString result(size, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(result.data());
     qsizetype n = 0;
@@ -157,12 +161,12 @@ QString Cp932Codec::Decode(const char *data, qsizetype size)
         char16_t c;
         if (b < 0x80) {
             c = b;
-        } else if (isLeadByte(b) && i + 1 < size) {
-            c = t.decodeCode(static_cast<quint16>(b << 8 | bytes[i + 1]), 2);
+        } else if (IsLeadByte(b) && i + 1 < size) {
+            c = t.DecodeCode(static_cast<quint16>(b << 8 | bytes[i + 1]), 2);
             if (c != kNoChar)
                 ++i; // a pair that is not cp932 costs only its first byte
         } else {
-            c = t.decodeCode(b, 1);
+            c = t.DecodeCode(b, 1);
         }
         out[n++] = c == kNoChar ? u'\uFFFD' : c;
     }

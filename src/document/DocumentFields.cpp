@@ -5,12 +5,12 @@
 using namespace SheetVocabulary;
 
 namespace {
-template <typename Table> QString at(const Table &table, int index)
+template <typename Table> QString At(const Table &table, int index)
 {
     return table[static_cast<std::size_t>(index)];
 }
 
-QString row(int entry)
+QString RowPrefix(int entry)
 {
     return QStringLiteral("%1 行目・").arg(entry + 1);
 }
@@ -18,28 +18,28 @@ QString row(int entry)
 
 FieldName HeaderFieldName(int field)
 {
-    return {kStationSheet, at(kHeaderFieldName, field)};
+    return {kStationSheet, At(kHeaderFieldName, field)};
 }
 
 FieldName StationFieldName(int entry, int field)
 {
     const QString &half = field < 5 ? kMainStationHalf : kAuxStationHalf;
-    return {kStationSheet, row(entry) + half + at(kStationFieldName, field % 5)};
+    return {kStationSheet, RowPrefix(entry) + half + At(kStationFieldName, field % 5)};
 }
 
 FieldName ShipFieldName(int entry, int field)
 {
-    return {kShipSheet, row(entry) + at(kShipFieldName, field)};
+    return {kShipSheet, RowPrefix(entry) + At(kShipFieldName, field)};
 }
 
 FieldName SystemFieldName(int entry, int field)
 {
-    return {kFisherySheet, kSystemSection + QLatin1Char(' ') + row(entry) + at(kSystemFieldName, field)};
+    return {kFisherySheet, kSystemSection + QLatin1Char(' ') + RowPrefix(entry) + At(kSystemFieldName, field)};
 }
 
 FieldName SeriesFieldName(int series, int point, int field)
 {
-    return {kFisherySheet, at(kSeriesTitle, series) + QLatin1Char(' ') + row(point) + at(kPointFieldName, field)};
+    return {kFisherySheet, At(kSeriesTitle, series) + QLatin1Char(' ') + RowPrefix(point) + At(kPointFieldName, field)};
 }
 
 FieldName MemoName()

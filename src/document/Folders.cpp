@@ -7,7 +7,7 @@
 #include <QTemporaryFile>
 
 namespace {
-bool isWritableFolder(const QString &path)
+bool IsWritableFolder(const QString &path)
 {
     if (!QFileInfo(path).isDir())
         return false;
@@ -34,7 +34,7 @@ Folders Folders::ForApplication()
     }
 
     QString work = programFolder;
-    if (!isWritableFolder(work))
+    if (!IsWritableFolder(work))
         work = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     return Folders(data, work);
 }
@@ -62,9 +62,13 @@ QString Folders::DefaultDocumentPath() const
 
 QString Folders::EnsureWorkFolders() const
 {
+    // Without a work root the folders would land at the top of the file system.
+    if (m_work.isEmpty() || QDir::isRelativePath(m_work) || QDir(m_work).isRoot())
+        return QStringLiteral("作業フォルダー（DATA、TENKIZU）を置く場所が見つかりません。"
+                              "プログラムのフォルダーにも利用者ごとのデータフォルダーにも書き込めません。");
     for (const QString &folder : {DocumentFolder(), TenkizuFolder()}) {
         if (!QDir().mkpath(folder))
-            return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
+            return QStringLiteral("フォルダー %1 を作成できません。").arg(QDir::toNativeSeparators(folder));
     }
     return {};
 }

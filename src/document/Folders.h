@@ -29,7 +29,8 @@ public:
     QString DefaultDocumentPath() const;         // <work>/DATA/weather1.nbf
 
     // Creates DATA and TENKIZU when missing. Returns an empty text on success,
-    // else the reason.
+    // else the reason for the user; an empty, relative or root work root (no
+    // writable place was found) is refused rather than used.
     QString EnsureWorkFolders() const;
 
 private:

@@ -40,6 +40,17 @@ double LeadingNumber(QStringView text)
     return sign * value;
 }
 
+float LeadingFloat(QStringView text)
+{
+    const double value = LeadingNumber(text);
+    constexpr double hi = std::numeric_limits<float>::max();
+    if (value >= hi)
+        return std::numeric_limits<float>::max();
+    if (value <= -hi)
+        return -std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}
+
 qint16 LeadingInt16(QStringView text)
 {
     const double value = std::nearbyint(LeadingNumber(text)); // default rounding: half to even

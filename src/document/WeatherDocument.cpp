@@ -1,7 +1,7 @@
 #include "document/WeatherDocument.h"
 
 namespace {
-template <typename Entries> void clearAll(Entries &entries)
+template <typename Entries> void ClearAll(Entries &entries)
 {
     for (auto &entry : entries)
         for (auto &field : entry.fields)
@@ -11,12 +11,12 @@ template <typename Entries> void clearAll(Entries &entries)
 
 void WeatherDocument::ClearFields()
 {
-    for (auto &text : header)
+    for (auto &text : ReportHeader)
         text.clear();
-    clearAll(stations);
-    clearAll(ships);
-    clearAll(systems);
+    ClearAll(stations);
+    ClearAll(ships);
+    ClearAll(systems);
     for (auto &line : series)
-        clearAll(line.points);
+        ClearAll(line.points);
     memo.clear();
 }

@@ -96,13 +96,16 @@ struct FeatureLine
 class WeatherDocument
 {
 public:
-    std::array<QString, kHeaderFields> header;
+    std::array<QString, kHeaderFields> ReportHeader;
     std::array<StationReport, kEntries> stations;
     std::array<ShipReport, kEntries> ships;
     std::array<PressureSystem, kEntries> systems;
     std::array<FeatureLine, kSeriesCount> series;
     QString memo;
-    QString picturePath; // full path of the companion picture, set by the reader and writer only
+    // The companion picture. Set only by the writer (the full path it wrote) and
+    // the reader (as the file records it: a full path, or a bare file name found
+    // beside the document when the folder's name has no cp932 form).
+    QString PicturePath;
 
     // Sets the header, every table and series field (the spare ship field too)
     // and the memo to the empty text. The picture path is left as it is.

@@ -150,7 +150,7 @@ void LoadWeatherGlyph(const QString &text, GlyphBuffer &glyph)
     const auto *found = std::find_if(std::begin(kWeatherSymbols), std::end(kWeatherSymbols),
                                      [&text](const WeatherSymbol &w) { return w.text == text; });
     if (found != std::end(kWeatherSymbols))
-        std::copy(found->rows.begin(), found->rows.end(), glyph.Rows.begin());
+        std::copy(found->rows.begin(), found->rows.end(), glyph.rows.begin());
 }
 
 void LoadSystemGlyph(const QString &text, GlyphBuffer &glyph, QRgb &colour)
@@ -160,7 +160,7 @@ void LoadSystemGlyph(const QString &text, GlyphBuffer &glyph, QRgb &colour)
                                      [&text](const SystemKind &k) { return k.text == text; });
     if (found == std::end(kSystemKinds))
         return;
-    glyph.Rows = *found->letter;
+    glyph.rows = *found->letter;
     colour = MapPaletteColour(found->palette);
 }
 

@@ -10,12 +10,12 @@
 // they do not know leaves a blank glyph.
 struct GlyphBuffer
 {
-    std::array<quint16, 16> Rows{};
+    std::array<quint16, 16> rows{};
 
-    void Clear() { Rows.fill(0); }
+    void Clear() { rows.fill(0); }
     bool IsBlank() const
     {
-        for (quint16 row : Rows) {
+        for (quint16 row : rows) {
             if (row != 0)
                 return false;
         }

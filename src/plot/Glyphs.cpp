@@ -1,6 +1,7 @@
 #include "plot/Glyphs.h"
 
 #include "plot/MapCanvas.h"
+#include "plot/MapGeometry.h"
 
 #include <algorithm>
 #include <iterator>
@@ -61,7 +62,7 @@ void LoadFromFont(const FontGlyph<Rows> (&font)[Count], const QString &text, Gly
     const auto *found =
         std::find_if(std::begin(font), std::end(font), [c](const FontGlyph<Rows> &g) { return g.character == c; });
     if (found != std::end(font))
-        std::copy(found->rows.begin(), found->rows.end(), glyph.Rows.begin());
+        std::copy(found->rows.begin(), found->rows.end(), glyph.rows.begin());
 }
 
 } // namespace
@@ -69,7 +70,7 @@ void LoadFromFont(const FontGlyph<Rows> (&font)[Count], const QString &text, Gly
 void DrawGlyph(MapCanvas &canvas, const GlyphBuffer &glyph, float x, float y, QRgb colour)
 {
     for (int row = 0; row < 16; ++row) {
-        const quint16 mask = glyph.Rows[static_cast<std::size_t>(row)];
+        const quint16 mask = glyph.rows[static_cast<std::size_t>(row)];
         if (mask == 0)
             continue;
         const float dotY = y + static_cast<float>(row) / 2.4f;
@@ -89,4 +90,19 @@ void LoadDigitGlyph(const QString &text, GlyphBuffer &glyph)
 void LoadCharGlyph(const QString &text, GlyphBuffer &glyph)
 {
     LoadFromFont(kCharFont, text, glyph);
+}
+
+void DrawText(MapCanvas &canvas, const QString &text, float x, float y, QRgb colour, TextFont font, GlyphBuffer &glyph)
+{
+    const float advance = font == TextFont::Small ? 3.0f : 4.0f;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const float left = x + advance * static_cast<float>(k);
+        if (left > kCanvasLimitX)
+            break;
+        if (font == TextFont::Small)
+            LoadDigitGlyph(text.mid(k, 1), glyph);
+        else
+            LoadCharGlyph(text.mid(k, 1), glyph);
+        DrawGlyph(canvas, glyph, left, y, colour);
+    }
 }

@@ -19,3 +19,11 @@ void LoadDigitGlyph(const QString &text, GlyphBuffer &glyph);
 // Large font (8 rows high, advance 4 units): the digits, "k", "m", "/", "h", "s",
 // "-" and ".". Case-sensitive; any other text gives a blank glyph.
 void LoadCharGlyph(const QString &text, GlyphBuffer &glyph);
+
+enum class TextFont { Small, Large };
+
+// Draws text one glyph per character from (x, y), advancing 3 (small font) or 4
+// (large font) units, with glyph as the working buffer. Glyphs that would start
+// right of kCanvasLimitX are not drawn: they land on no canvas, and a long text
+// (a number field of millions of digits) stops there instead of running on.
+void DrawText(MapCanvas &canvas, const QString &text, float x, float y, QRgb colour, TextFont font, GlyphBuffer &glyph);

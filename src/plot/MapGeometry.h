@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSize>
+#include "document/CanvasSize.h"
 
 // Reference scale: at 96 dots per inch a pixel is 15 twips; one map unit is
 // 34.44 twips across and 36.04 twips down.
@@ -14,8 +14,9 @@ inline constexpr double kPixelsPerUnitY = kTwipsPerUnitY / kTwipsPerPixel; // 2.
 inline constexpr float kFrameRight = 346.0f;
 inline constexpr float kFrameBottom = 220.0f;
 
-// The map canvas (the map window's persistent image, the work picture and every
-// saved companion picture) in pixels at the reference scale: the frame is
-// 794.4 x 528.6 pixels, plus a black margin, so that pictures are exchangeable
-// between machines whatever their screens.
-inline constexpr QSize kCanvasPixels{800, 540};
+// No canvas reaches further right than this (map units): a text glyph that
+// starts beyond it lands on no canvas, and neither do the glyphs after it.
+inline constexpr float kCanvasLimitX = 1280.0f;
+
+// The map canvas size in pixels (kCanvasPixels) lives with the document, whose
+// pictures have that size.

@@ -1,6 +1,6 @@
 #include "plot/PairReader.h"
 
-#include <QFile>
+#include "document/BoundedRead.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,6 +9,17 @@
 namespace {
 // Larger files are not data files of this program; refusing them keeps memory bounded.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+// A field quoted in an error: at most this many characters, then an ellipsis, so
+// that one enormous line does not become an enormous message.
+constexpr qsizetype kExcerptChars = 32;
+
+QString Excerpt(const char *text, qsizetype size)
+{
+    if (size <= kExcerptChars)
+        return QString::fromLatin1(text, size);
+    return QString::fromLatin1(text, kExcerptChars) + QStringLiteral("…");
+}
 
 bool IsBlank(char c)
 {
@@ -61,20 +72,16 @@ bool IsDecimalNumber(const char *begin, const char *end)
 
 PairReader::PairReader(const QString &path) : m_path(path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(DataFileError::Kind::CannotOpen, 0, file.errorString());
+    BoundedRead file = ReadFileAtMost(path, kMaxFileBytes);
+    if (file.outcome == BoundedRead::Failed) {
+        Fail(DataFileError::Kind::CannotOpen, 0, file.error);
         return;
     }
-    if (file.size() > kMaxFileBytes) {
+    if (file.outcome == BoundedRead::TooLarge) {
         Fail(DataFileError::Kind::CannotOpen, 0, QStringLiteral("大きすぎます"));
         return;
     }
-    m_text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Fail(DataFileError::Kind::CannotOpen, 0, file.errorString());
-        return;
-    }
+    m_text = std::move(file.bytes);
     m_open = true;
 }
 
@@ -143,7 +150,7 @@ PairReader::FieldResult PairReader::NextField(double &value)
     const char *first = text + start;
     const char *last = text + end;
     if (!IsDecimalNumber(first, last)) {
-        Fail(DataFileError::Kind::NotANumber, m_line, QString::fromLatin1(first, last - first));
+        Fail(DataFileError::Kind::NotANumber, m_line, Excerpt(first, last - first));
         return FieldResult::Failed;
     }
     if (*first == '+')
@@ -152,7 +159,7 @@ PairReader::FieldResult PairReader::NextField(double &value)
     const auto [ptr, ec] = std::from_chars(first, last, parsed);
     if (ec != std::errc() || ptr != last || !std::isfinite(parsed) ||
         std::fabs(parsed) > double(std::numeric_limits<float>::max())) {
-        Fail(DataFileError::Kind::OutOfRange, m_line, QString::fromLatin1(text + start, end - start));
+        Fail(DataFileError::Kind::OutOfRange, m_line, Excerpt(text + start, end - start));
         return FieldResult::Failed;
     }
     value = parsed;

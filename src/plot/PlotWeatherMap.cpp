@@ -19,7 +19,7 @@ QString PlotResult::Message() const
 
 namespace {
 
-PlotResult runPass(PlotContext &ctx, const PlotFiles &files, bool drawBaseMap)
+PlotResult RunPass(PlotContext &ctx, const PlotFiles &files, bool drawBaseMap)
 {
     PlotResult result;
     if (drawBaseMap) {
@@ -52,7 +52,16 @@ PlotResult PlotWeatherMap(MapCanvas &canvas, WeatherDocument &doc, const PlotFil
                           QRgb drawingColour)
 {
     PlotContext ctx(canvas, doc, mode != 0, drawingColour, false);
-    return runPass(ctx, files, true);
+    return RunPass(ctx, files, true);
+}
+
+std::optional<DataFileError> CheckDataFiles(const PlotFiles &files)
+{
+    NullCanvas canvas;
+    if (auto error = DrawBaseMap(canvas, files.japanMap))
+        return error;
+    StationPositionTable positions;
+    return StationPositionTable::Read(files.stationPositions, positions);
 }
 
 PlotResult CheckWeatherMap(const WeatherDocument &doc, const PlotFiles &files, bool all)
@@ -61,5 +70,5 @@ PlotResult CheckWeatherMap(const WeatherDocument &doc, const PlotFiles &files, b
     WeatherDocument copy = doc; // the pass completes pressures; a check changes nothing
     PlotContext ctx(canvas, copy, true, qRgb(0, 0, 0), all);
     // The base map is read too, so that a broken map file is reported as the pass would.
-    return runPass(ctx, files, true);
+    return RunPass(ctx, files, true);
 }

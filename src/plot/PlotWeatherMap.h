@@ -43,6 +43,9 @@ struct PlotResult
 PlotResult PlotWeatherMap(MapCanvas &canvas, WeatherDocument &doc, const PlotFiles &files, qint16 mode,
                           QRgb drawingColour);
 
+// Reads both data files as a pass would, drawing nothing: their first error, if any.
+std::optional<DataFileError> CheckDataFiles(const PlotFiles &files);
+
 // Validates the document as the draw-mode pass does, without drawing and without
 // changing it. With all, every invalid value is listed instead of the first.
 PlotResult CheckWeatherMap(const WeatherDocument &doc, const PlotFiles &files, bool all);

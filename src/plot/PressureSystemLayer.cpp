@@ -33,7 +33,7 @@ constexpr std::array<LocalPoint, 7> kArrowOutline = {{
     {3.0f, -14.0f},
 }};
 
-bool isDirectionCode(float a)
+bool IsDirectionCode(float a)
 {
     return a == kNoDirection || a == kLightWind || a == kDirectionUnknown;
 }
@@ -47,7 +47,7 @@ void DrawMovementArrow(MapCanvas &canvas, float x, float y, float a, const QStri
 
     // A direction code is not an angle: turning the arrow by 777 would point it
     // anywhere. Such a system keeps its speed label only.
-    if (!isDirectionCode(a)) {
+    if (!IsDirectionCode(a)) {
         std::array<LocalPoint, 7> p{};
         const float c = std::cos(a);
         const float s = std::sin(a);
@@ -70,11 +70,7 @@ void DrawMovementArrow(MapCanvas &canvas, float x, float y, float a, const QStri
     else
         s = area ? 14.0f : 22.0f;
     GlyphBuffer glyph;
-    const QString label = speed + QStringLiteral("km/h");
-    for (qsizetype k = 0; k < label.size(); ++k) {
-        LoadCharGlyph(label.mid(k, 1), glyph);
-        DrawGlyph(canvas, glyph, x - 12.0f + 4.0f * static_cast<float>(k), y - s, colour);
-    }
+    DrawText(canvas, speed + QStringLiteral("km/h"), x - 12.0f, y - s, colour, TextFont::Large, glyph);
 }
 
 bool PlotPressureSystems(PlotContext &ctx)
@@ -103,7 +99,7 @@ bool PlotPressureSystems(PlotContext &ctx)
         const float a = GetWindAngle(field(PsDirection).text(), 0, x, y);
         const bool north = InNorthHalf(a);
 
-        const float v = static_cast<float>(LeadingNumber(field(PsPressure).text()));
+        const float v = LeadingFloat(field(PsPressure).text());
         if ((v > 9999.0f || v < 0.0f) && ctx.Invalid(kFisherySheet, i, kSystemColumn[2], kSystemPressure))
             return false;
         // Bulletins give central pressures as their last two digits.

@@ -75,10 +75,10 @@ PrintLines PrintLayout::PageHeader(const WeatherDocument &doc)
     PrintLines lines;
     for (int i = 0; i < 5; ++i)
         lines << Empty(kTitleSize);
-    lines << Line(kTitleSize, {{11, QStringLiteral("入力者氏名   ：") + doc.header[0]}});
-    lines << Line(kTitleSize, {{11, QStringLiteral("入力年月日時：") + doc.header[1] + QStringLiteral("年") +
-                                        doc.header[2] + QStringLiteral("月") + doc.header[3] + QStringLiteral("日") +
-                                        doc.header[4] + QStringLiteral("時")}});
+    lines << Line(kTitleSize, {{11, QStringLiteral("入力者氏名   ：") + doc.ReportHeader[0]}});
+    lines << Line(kTitleSize, {{11, QStringLiteral("入力年月日時：") + doc.ReportHeader[1] + QStringLiteral("年") +
+                                        doc.ReportHeader[2] + QStringLiteral("月") + doc.ReportHeader[3] + QStringLiteral("日") +
+                                        doc.ReportHeader[4] + QStringLiteral("時")}});
     return lines;
 }
 

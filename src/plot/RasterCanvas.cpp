@@ -53,6 +53,58 @@ bool ClipSegment(double &x1, double &y1, double &x2, double &y2, double left, do
     return true;
 }
 
+// Beyond this (in pixels) the clip formula loses the pixels to rounding: a point
+// computed as a huge end point plus a huge step has an error of about 1e-16 of
+// their size, which for coordinates near the float limit is far more than the image.
+constexpr double kPreciseClipLimit = double(1 << 24);
+
+bool IsInside(double x, double y, double left, double top, double right, double bottom)
+{
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+// ClipSegment for end points of any size. Halves the segment, keeping the half
+// that meets the box, until its midpoint lies in the box (both halves meet it:
+// the box is convex) or it is short enough to clip directly; each half is then
+// clipped from the midpoint outwards, so every computed point is near the box.
+bool ClipHugeSegment(double &x1, double &y1, double &x2, double &y2, double left, double top, double right,
+                     double bottom)
+{
+    for (int step = 0; step < 2200; ++step) {
+        const double largest = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
+        if (largest <= kPreciseClipLimit)
+            return ClipSegment(x1, y1, x2, y2, left, top, right, bottom);
+        const double mx = x1 / 2.0 + x2 / 2.0;
+        const double my = y1 / 2.0 + y2 / 2.0;
+        if (IsInside(mx, my, left, top, right, bottom)) {
+            double ax = mx;
+            double ay = my;
+            double bx = mx;
+            double by = my;
+            // Each half from the midpoint: the exit point is the midpoint plus a short step.
+            if (!ClipSegment(ax, ay, x1, y1, left, top, right, bottom) ||
+                !ClipSegment(bx, by, x2, y2, left, top, right, bottom))
+                return false;
+            return true;
+        }
+        double hx1 = x1, hy1 = y1, hx2 = mx, hy2 = my;
+        if (ClipSegment(hx1, hy1, hx2, hy2, left, top, right, bottom)) {
+            x2 = mx;
+            y2 = my;
+            continue;
+        }
+        hx1 = mx;
+        hy1 = my;
+        hx2 = x2;
+        hy2 = y2;
+        if (!ClipSegment(hx1, hy1, hx2, hy2, left, top, right, bottom))
+            return false;
+        x1 = mx;
+        y1 = my;
+    }
+    return false;
+}
+
 QPen MakePen(QRgb colour, int width, bool dotted)
 {
     QPen pen{QColor::fromRgb(colour)};
@@ -142,8 +194,8 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2, QRgb colour)
     double by = double(y2) * kPixelsPerUnitY;
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return;
-    if (!ClipSegment(ax, ay, bx, by, -kClipMargin, -kClipMargin, m_image.width() + kClipMargin,
-                     m_image.height() + kClipMargin))
+    if (!ClipHugeSegment(ax, ay, bx, by, -kClipMargin, -kClipMargin, m_image.width() + kClipMargin,
+                         m_image.height() + kClipMargin))
         return;
     if (m_penWidth > 1) {
         PainterLine(QPointF(ax, ay), QPointF(bx, by), colour);

@@ -1,7 +1,7 @@
 #include "plot/RecordingCanvas.h"
 
 namespace {
-QString num(float v)
+QString Num(float v)
 {
     QString s = QString::asprintf("%.3f", static_cast<double>(v));
     if (s == QLatin1String("-0.000"))
@@ -9,7 +9,7 @@ QString num(float v)
     return s;
 }
 
-QString rgb(QRgb c)
+QString Rgb(QRgb c)
 {
     return QString::asprintf("%02x%02x%02x", qRed(c), qGreen(c), qBlue(c));
 }
@@ -17,7 +17,7 @@ QString rgb(QRgb c)
 
 void RecordingCanvas::SetPoint(float x, float y, QRgb colour)
 {
-    m_lines.append(QStringLiteral("point %1 %2 %3").arg(num(x), num(y), rgb(colour)));
+    Record(QStringLiteral("point %1 %2 %3").arg(Num(x), Num(y), Rgb(colour)));
 }
 
 QRgb RecordingCanvas::Point(float, float) const
@@ -27,21 +27,29 @@ QRgb RecordingCanvas::Point(float, float) const
 
 void RecordingCanvas::Line(float x1, float y1, float x2, float y2, QRgb colour)
 {
-    m_lines.append(QStringLiteral("line %1 %2 %3 %4 %5 %6")
-                       .arg(num(x1), num(y1), num(x2), num(y2), rgb(colour), QString::number(m_penWidth)));
+    Record(QStringLiteral("line %1 %2 %3 %4 %5 %6")
+               .arg(Num(x1), Num(y1), Num(x2), Num(y2), Rgb(colour), QString::number(m_penWidth)));
 }
 
 void RecordingCanvas::FillBox(float x1, float y1, float x2, float y2, QRgb colour)
 {
-    m_lines.append(QStringLiteral("box %1 %2 %3 %4 %5").arg(num(x1), num(y1), num(x2), num(y2), rgb(colour)));
+    Record(QStringLiteral("box %1 %2 %3 %4 %5").arg(Num(x1), Num(y1), Num(x2), Num(y2), Rgb(colour)));
 }
 
 void RecordingCanvas::Circle(float cx, float cy, float r, QRgb colour, float aspect)
 {
-    m_lines.append(QStringLiteral("circle %1 %2 %3 %4 %5").arg(num(cx), num(cy), num(r), num(aspect), rgb(colour)));
+    Record(QStringLiteral("circle %1 %2 %3 %4 %5").arg(Num(cx), Num(cy), Num(r), Num(aspect), Rgb(colour)));
 }
 
 void RecordingCanvas::SetFillMode(FillMode mode)
 {
-    m_lines.append(mode == FillMode::Solid ? QStringLiteral("fillmode solid") : QStringLiteral("fillmode transparent"));
+    Record(mode == FillMode::Solid ? QStringLiteral("fillmode solid") : QStringLiteral("fillmode transparent"));
+}
+
+void RecordingCanvas::Record(const QString &line)
+{
+    if (m_sink)
+        m_sink(line);
+    else
+        m_lines.append(line);
 }

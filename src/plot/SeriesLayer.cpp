@@ -17,22 +17,22 @@ using namespace PlotMessages;
 constexpr std::array<int, kSeriesCount> kSeriesPalette = {PalDarkRed,   PalDarkBlue,   PalDarkMagenta, PalMagenta,
                                                           PalDarkGreen, PalDarkYellow, PalRed,         PalWhite};
 
-bool latitudeValid(const QString &text)
+bool LatitudeValid(const QString &text)
 {
-    const float lat = static_cast<float>(LeadingNumber(text));
+    const float lat = LeadingFloat(text);
     return !(lat > 90.0f || lat < 0.0f);
 }
 
-bool longitudeValid(const QString &text)
+bool LongitudeValid(const QString &text)
 {
-    const float lon = static_cast<float>(LeadingNumber(text));
+    const float lon = LeadingFloat(text);
     return !(lon > 180.0f || lon < -180.0f);
 }
 
-QPointF project(const QString &lonText, const QString &latText)
+QPointF Project(const QString &lonText, const QString &latText)
 {
-    float lon = static_cast<float>(LeadingNumber(lonText));
-    float lat = static_cast<float>(LeadingNumber(latText));
+    float lon = LeadingFloat(lonText);
+    float lat = LeadingFloat(latText);
     LatLonToMap(lon, lat);
     return {lon, lat};
 }
@@ -68,22 +68,22 @@ bool PlotSeries(PlotContext &ctx)
                     continue;
                 }
                 ++n;
-                if (!latitudeValid(lat) && badLatitude())
+                if (!LatitudeValid(lat) && badLatitude())
                     return false;
-                if (!longitudeValid(lon) && badLongitude())
+                if (!LongitudeValid(lon) && badLongitude())
                     return false;
             } else {
-                if (!latitudeValid(lat) && badLatitude())
+                if (!LatitudeValid(lat) && badLatitude())
                     return false;
                 if (lon.isEmpty())
                     continue;
                 if (!front)
                     ++n;
-                if (!longitudeValid(lon) && badLongitude())
+                if (!LongitudeValid(lon) && badLongitude())
                     return false;
             }
 
-            const QPointF p = project(lon, lat);
+            const QPointF p = Project(lon, lat);
             const auto x = static_cast<float>(p.x());
             const auto y = static_cast<float>(p.y());
             if (front)

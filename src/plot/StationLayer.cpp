@@ -19,7 +19,7 @@ using namespace PlotMessages;
 // which has its own box.
 constexpr std::array<int, 15> kUnplottedMainRows = {6, 7, 9, 11, 12, 13, 15, 16, 18, 19, 21, 22, 24, 26, 54};
 
-bool isUnplotted(int row)
+bool IsUnplotted(int row)
 {
     for (int r : kUnplottedMainRows)
         if (r == row)
@@ -28,7 +28,7 @@ bool isUnplotted(int row)
 }
 
 // Figures go below the station when the wind comes from the northern half.
-float figureSide(float angle)
+float FigureSide(float angle)
 {
     return InNorthHalf(angle) ? 0.0f : 8.0f;
 }
@@ -44,7 +44,7 @@ struct ModelTexts
 };
 
 // Weather field: a symbol (over a black circle when asked), or the empty ring.
-void drawWeather(PlotContext &ctx, const QString &weather, float x, float y, bool blackCircleFirst,
+void DrawWeather(PlotContext &ctx, const QString &weather, float x, float y, bool blackCircleFirst,
                  QRgb emptyRingColour)
 {
     if (!weather.isEmpty()) {
@@ -59,9 +59,9 @@ void drawWeather(PlotContext &ctx, const QString &weather, float x, float y, boo
 
 // Pressure figures right-aligned left of the station. field is the document field
 // (a one-character value gets its leading "0" written back). False: invalid.
-bool drawPressure(PlotContext &ctx, DocText &field, float x, float y, float angle)
+bool DrawPressure(PlotContext &ctx, DocText &field, float x, float y, float angle)
 {
-    const float v = static_cast<float>(LeadingNumber(field.text()));
+    const float v = LeadingFloat(field.text());
     if (v > 9999.0f || v < 0.0f)
         return false;
     if (v < 10.0f && field.text().size() == 1)
@@ -77,7 +77,7 @@ bool drawPressure(PlotContext &ctx, DocText &field, float x, float y, float angl
     } else if (v >= 100.0f) {
         last = 3;
     }
-    const float side = figureSide(angle);
+    const float side = FigureSide(angle);
     for (int k = last; k >= first; --k) {
         LoadDigitGlyph(text.mid(k - 1, 1), ctx.glyph);
         DrawGlyph(ctx.canvas, ctx.glyph, x - 5.0f - 3.0f * static_cast<float>(length - k), y + 3.0f - side,
@@ -87,17 +87,17 @@ bool drawPressure(PlotContext &ctx, DocText &field, float x, float y, float angl
 }
 
 // Temperature figures left-aligned right of the station. False: invalid.
-bool drawTemperature(PlotContext &ctx, const QString &text, float x, float y, float angle)
+bool DrawTemperature(PlotContext &ctx, const QString &text, float x, float y, float angle)
 {
-    const float t = static_cast<float>(LeadingNumber(text));
+    const float t = LeadingFloat(text);
     if (t > 99.0f || t < -99.0f)
         return false;
-    ctx.DrawDigits(text, x + 2.0f, y + 3.0f - figureSide(angle), ctx.DataColour());
+    ctx.DrawDigits(text, x + 2.0f, y + 3.0f - FigureSide(angle), ctx.DataColour());
     return true;
 }
 
 // One station model from five fields starting at `first`. False: the pass stops.
-bool plotStation(PlotContext &ctx, int row, int first, float x, float y, int angleIndex, bool blackCircleFirst,
+bool PlotStation(PlotContext &ctx, int row, int first, float x, float y, int angleIndex, bool blackCircleFirst,
                  QRgb emptyRingColour, const ModelTexts &texts)
 {
     auto &fields = ctx.doc.stations[static_cast<std::size_t>(row)].fields;
@@ -107,13 +107,13 @@ bool plotStation(PlotContext &ctx, int row, int first, float x, float y, int ang
     const qint16 force = LeadingInt16(field(1).text());
     if ((force < 0 || force > 12) && ctx.Invalid(texts.sheet, row, texts.columns[1], texts.force))
         return false;
-    drawWeather(ctx, field(2).text(), x, y, blackCircleFirst, emptyRingColour);
+    DrawWeather(ctx, field(2).text(), x, y, blackCircleFirst, emptyRingColour);
     DrawWindArrow(ctx.canvas, x, y, force, field(1).text(), angle, ctx.draw ? 1 : 0, ctx.drawingColour);
 
-    if (!field(3).isEmpty() && !drawPressure(ctx, field(3), x, y, angle) &&
+    if (!field(3).isEmpty() && !DrawPressure(ctx, field(3), x, y, angle) &&
         ctx.Invalid(texts.sheet, row, texts.columns[3], texts.pressure))
         return false;
-    if (!drawTemperature(ctx, field(4).text(), x, y, angle) &&
+    if (!DrawTemperature(ctx, field(4).text(), x, y, angle) &&
         ctx.Invalid(texts.sheet, row, texts.columns[4], texts.temperature))
         return false;
     return true;
@@ -125,11 +125,11 @@ bool PlotMainStations(PlotContext &ctx, const StationPositionTable &positions)
 {
     const ModelTexts texts{kStationSheet, kStationForce, kStationPressure, kStationTemperature, kStationColumn};
     for (int i = 0; i < kEntries; ++i) {
-        if (isUnplotted(i))
+        if (IsUnplotted(i))
             continue;
         const ObservationPoint p = positions.main[static_cast<std::size_t>(i)];
         // The ring of a main station is part of the map's background: drawn in erase mode too.
-        if (!plotStation(ctx, i, StMainDirection, p.x, p.y, i, true, MapPaletteColour(PalDarkCyan), texts))
+        if (!PlotStation(ctx, i, StMainDirection, p.x, p.y, i, true, MapPaletteColour(PalDarkCyan), texts))
             return false;
     }
     return true;
@@ -148,7 +148,7 @@ bool PlotAuxiliaryStations(PlotContext &ctx, const StationPositionTable &positio
         const ObservationPoint p = positions.auxiliary[static_cast<std::size_t>(i)];
         // An auxiliary station is only there while it has data: its ring is erased with it,
         // so that no ring stays behind once the station is cleared.
-        if (!plotStation(ctx, i, StAuxDirection, p.x, p.y, 0, false, ctx.ModeColour(MapPaletteColour(PalDarkCyan)),
+        if (!PlotStation(ctx, i, StAuxDirection, p.x, p.y, 0, false, ctx.ModeColour(MapPaletteColour(PalDarkCyan)),
                          texts))
             return false;
     }
@@ -175,10 +175,10 @@ bool PlotShips(PlotContext &ctx)
         if ((force > 12 || force < 0) && ctx.Invalid(kShipSheet, i, kShipColumn[3], kShipForce))
             return false;
         // A ship's empty ring is plotted data, not background: it is erased in erase mode.
-        drawWeather(ctx, field(ShWeather).text(), x, y, false, ctx.ModeColour(MapPaletteColour(PalDarkCyan)));
+        DrawWeather(ctx, field(ShWeather).text(), x, y, false, ctx.ModeColour(MapPaletteColour(PalDarkCyan)));
         DrawWindArrow(ctx.canvas, x, y, force, field(ShForce).text(), angle, ctx.draw ? 1 : 0, ctx.drawingColour);
 
-        if (!field(ShPressure).isEmpty() && !drawPressure(ctx, field(ShPressure), x, y, angle) &&
+        if (!field(ShPressure).isEmpty() && !DrawPressure(ctx, field(ShPressure), x, y, angle) &&
             ctx.Invalid(kShipSheet, i, kShipColumn[5], kShipPressure))
             return false;
     }
@@ -200,20 +200,20 @@ bool PlotMountFuji(PlotContext &ctx, const StationPositionTable &positions)
     const qint16 force = LeadingInt16(fields[StMainForce].text());
     if ((force < 0 || force > 12) && ctx.Invalid(kStationSheet, row, kStationColumn[1], kStationForce))
         return false;
-    drawWeather(ctx, fields[StMainWeather].text(), x, y, true, MapPaletteColour(PalDarkCyan));
+    DrawWeather(ctx, fields[StMainWeather].text(), x, y, true, MapPaletteColour(PalDarkCyan));
     DrawWindArrow(ctx.canvas, x, y, force, fields[StMainForce].text(), angle, ctx.draw ? 1 : 0, ctx.drawingColour);
 
     // The mountain reports its wind speed in m/s where other stations have the pressure.
     const QString &speed = fields[StMainPressure].text();
     if (!speed.isEmpty()) {
-        const float v = static_cast<float>(LeadingNumber(speed));
+        const float v = LeadingFloat(speed);
         if ((v > 9999.0f || v < 0.0f) && ctx.Invalid(kStationSheet, row, kStationColumn[3], kFujiWindSpeed))
             return false;
         const float side = InNorthHalf(angle) ? -9.0f : 14.0f;
         ctx.DrawLargeText(speed + QStringLiteral("m/s"), x - 12.0f, y - side, ctx.DataColour());
     }
 
-    if (!drawTemperature(ctx, fields[StMainTemperature].text(), x, y, angle) &&
+    if (!DrawTemperature(ctx, fields[StMainTemperature].text(), x, y, angle) &&
         ctx.Invalid(kStationSheet, row, kStationColumn[4], kStationTemperature))
         return false;
     return true;

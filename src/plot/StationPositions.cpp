@@ -6,7 +6,7 @@ namespace {
 constexpr double kMarker = 999.0;
 
 // Reads one section into slots; returns the error, if any.
-std::optional<DataFileError> readSection(PairReader &reader, std::array<ObservationPoint, 57> &points,
+std::optional<DataFileError> ReadSection(PairReader &reader, std::array<ObservationPoint, 57> &points,
                                          const QString &which)
 {
     for (int j = 0;; ++j) {
@@ -37,9 +37,9 @@ std::optional<DataFileError> StationPositionTable::Read(const QString &path, Sta
         return reader.Error();
     StationPositionTable read;
     // The user reads these in the error message.
-    if (auto error = readSection(reader, read.main, QStringLiteral("観測地")))
+    if (auto error = ReadSection(reader, read.main, QStringLiteral("観測地")))
         return error;
-    if (auto error = readSection(reader, read.auxiliary, QStringLiteral("補助観測地")))
+    if (auto error = ReadSection(reader, read.auxiliary, QStringLiteral("補助観測地")))
         return error;
     table = read;
     return std::nullopt;

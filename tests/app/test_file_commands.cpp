@@ -37,14 +37,14 @@ public:
     void LoadFromDocument() override
     {
         ++loads;
-        shown = m_name == u"Form1"_s ? m_ctx.workspace.document.header[0]
+        shown = m_name == u"Form1"_s ? m_ctx.workspace.document.ReportHeader[0]
                                      : m_ctx.workspace.document.ships[0].fields[0].text();
     }
     void StoreIntoDocument() override
     {
         ++stores;
         if (m_name == u"Form1"_s)
-            m_ctx.workspace.document.header[0] = shown;
+            m_ctx.workspace.document.ReportHeader[0] = shown;
         else
             m_ctx.workspace.document.ships[0].fields[0] = shown;
     }
@@ -126,7 +126,7 @@ struct Scene
 QString writeDocument(Scene &s, const QString &fileName, const QString &entrant)
 {
     WeatherDocument doc;
-    doc.header[0] = entrant;
+    doc.ReportHeader[0] = entrant;
     doc.memo = u"メモ"_s;
     QImage picture(800, 540, QImage::Format_RGB32);
     picture.fill(Qt::black);
@@ -163,7 +163,7 @@ private slots:
         QFETCH(QList<Prompts::Answer>, answers);
         QFETCH(bool, done);
         Scene s;
-        s.f.workspace.document.header[0] = u"前の人"_s;
+        s.f.workspace.document.ReportHeader[0] = u"前の人"_s;
         s.f.workspace.values.DocumentPath = u"/elsewhere/old.nbf"_s;
         if (closedBefore) {
             s.f.workspace.values.DocumentClosed = true;
@@ -177,11 +177,11 @@ private slots:
         QVERIFY(s.f.prompts.unexpected.isEmpty());
         QCOMPARE(s.f.prompts.shown.size(), answers.size());
         if (!done) {
-            QCOMPARE(s.f.workspace.document.header[0], u"前の人"_s);
+            QCOMPARE(s.f.workspace.document.ReportHeader[0], u"前の人"_s);
             QVERIFY(s.view(u"Form2"_s));
             return;
         }
-        QCOMPARE(s.f.workspace.document.header[0], QString());
+        QCOMPARE(s.f.workspace.document.ReportHeader[0], QString());
         QCOMPARE(s.f.workspace.values.DocumentPath, s.f.workspace.folders.DefaultDocumentPath());
         QVERIFY(!s.view(u"Form2"_s));
         QCOMPARE(s.active(), u"Form1"_s);
@@ -201,7 +201,7 @@ private slots:
         s.run(u"mnuFileClose"_s);
         s.settle();
         QCOMPARE(s.closed, (QStringList{u"Form1"_s, u"Form2"_s}));
-        QCOMPARE(s.f.workspace.document.header[0], u"入力中"_s); // kept in memory
+        QCOMPARE(s.f.workspace.document.ReportHeader[0], u"入力中"_s); // kept in memory
         QVERIFY(s.f.workspace.values.DocumentClosed);
         for (const QString &item : {u"mnuEdit"_s, u"mnuView"_s, u"Drawline"_s, u"mnuWindow"_s, u"mnuFileClose"_s,
                                     u"mnuFilePrint"_s, u"mnuFileSave"_s, u"mnuFileSaveAs"_s})
@@ -336,7 +336,7 @@ private slots:
         const QString path = s.f.dir.path() + u"/other.txt"_s;
         if (!bytes.isEmpty())
             WriteBytes(path, bytes);
-        s.f.workspace.document.header[0] = u"そのまま"_s;
+        s.f.workspace.document.ReportHeader[0] = u"そのまま"_s;
         const QString before = s.f.workspace.values.DocumentPath;
         s.f.prompts.answers = {Prompts::Answer::No};
         s.f.prompts.fileNames = {path};
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(s.f.prompts.shown.last().kind, u"message"_s);
         QVERIFY2(!s.f.prompts.shown.last().text.isEmpty(), qPrintable(message));
         QCOMPARE(s.f.workspace.values.DocumentPath, before);
-        QCOMPARE(s.f.workspace.document.header[0], u"そのまま"_s);
+        QCOMPARE(s.f.workspace.document.ReportHeader[0], u"そのまま"_s);
         s.run(u"mnuFileSave"_s);
         QCOMPARE(ReadBytes(path), bytes);
     }
@@ -355,7 +355,7 @@ private slots:
         Scene s;
         WeatherDocument &doc = s.f.workspace.document;
         doc.ClearFields(); // as a saved and read document: every field a text
-        doc.header = {u"入力者"_s, u"2026"_s, u"12"_s, u"13"_s, u"9"_s};
+        doc.ReportHeader = {u"入力者"_s, u"2026"_s, u"12"_s, u"13"_s, u"9"_s};
         doc.stations[4].fields[0] = u"北北西"_s;
         doc.ships[3].fields[6] = u"予備の値"_s;
         doc.series[7].points[1].fields[1] = u"hPa"_s;
@@ -370,14 +370,14 @@ private slots:
         s.run(u"mnuFileSaveAs"_s);
         s.f.prompts.answers = {Prompts::Answer::No};
         s.run(u"mnuFileNew"_s);
-        QCOMPARE(doc.header[0], QString());
+        QCOMPARE(doc.ReportHeader[0], QString());
         QCOMPARE(QImage(s.f.workspace.folders.WorkPicturePath()).pixel(100, 200), qRgb(0, 0, 0));
         s.f.prompts.answers = {Prompts::Answer::No};
         s.f.prompts.fileNames = {path};
         s.run(u"mnuFileOpen"_s);
         WeatherDocument after = doc;
-        after.picturePath = before.picturePath;
-        QCOMPARE(after.header, before.header);
+        after.PicturePath = before.PicturePath;
+        QCOMPARE(after.ReportHeader, before.ReportHeader);
         QVERIFY(after.stations == before.stations);
         QVERIFY(after.ships == before.ships);
         QVERIFY(after.series == before.series);

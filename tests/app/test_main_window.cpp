@@ -54,8 +54,8 @@ class NameView : public QWidget, public DocumentView
 {
 public:
     NameView(Workspace &ws, const QString &name) : m_ws(ws), m_name(name) {}
-    void LoadFromDocument() override { m_name = m_ws.document.header[0]; }
-    void StoreIntoDocument() override { m_ws.document.header[0] = m_name; }
+    void LoadFromDocument() override { m_name = m_ws.document.ReportHeader[0]; }
+    void StoreIntoDocument() override { m_ws.document.ReportHeader[0] = m_name; }
     void UpdateCaption() override
     {
         setWindowTitle(DocumentCaption(SheetVocabulary::kStationSheet, m_ws.values.DocumentPath));
@@ -445,7 +445,7 @@ private slots:
 
         WeatherDocument saved;
         QCOMPARE(ReadDocumentData(saved, path).outcome, ReadResult::Read);
-        QCOMPARE(saved.header[0], u"気象　太郎"_s);
+        QCOMPARE(saved.ReportHeader[0], u"気象　太郎"_s);
         QCOMPARE(view->windowTitle(), u"各地の天気  （ファイル名："_s + path + u"）"_s);
     }
 

@@ -24,9 +24,10 @@ struct CliRun
     QString err;
 };
 
+// The data folder of the build, beside the test program (as beside nimbora-cli).
 QString InstalledData()
 {
-    return qEnvironmentVariable("NIMBORA_BINARY_DIR") + QStringLiteral("/bin/data");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
 }
 
 CliRun Run(const QStringList &args)
@@ -41,11 +42,13 @@ CliRun Run(const QStringList &args)
 }
 
 // The real program, as scripts run it (a plain core application, no display).
-CliRun RunProcess(const QStringList &args)
+CliRun RunProcess(const QStringList &args, qint64 limit = -1)
 {
     CliRun r;
     QProcess p;
-    p.start(qEnvironmentVariable("NIMBORA_BINARY_DIR") + QStringLiteral("/bin/nimbora-cli"), args);
+    if (limit >= 0) // a disk that fills up at limit bytes a file
+        p.setChildProcessModifier([limit] { FileSizeLimit::ApplyInChild(limit); });
+    p.start(ProgramBesideTest(QStringLiteral("nimbora-cli")), args);
     if (!p.waitForFinished(60000))
         return r;
     r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
@@ -81,25 +84,25 @@ class TestCliPlot : public QObject
     QTemporaryDir m_dir;
     QString m_fixture; // folder with the small data files
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
 
     // Saves doc as name (with a companion picture of one colour) and returns its path.
     QString Save(WeatherDocument doc, const QString &name, QRgb picture = 0xff000000u)
     {
-        const QString work = path(name + QStringLiteral(".work.bmp"));
+        const QString work = Path(name + QStringLiteral(".work.bmp"));
         WriteBitmap(work, picture, 800, 540);
-        const QString error = SaveDocument(doc, path(name), work);
+        const QString error = SaveDocument(doc, Path(name), work);
         if (!error.isEmpty())
             qWarning() << error;
-        return path(name);
+        return Path(name);
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(QDir().mkpath(path("fixture")));
-        m_fixture = path("fixture");
+        QVERIFY(QDir().mkpath(Path("fixture")));
+        m_fixture = Path("fixture");
         PlotFixture fixture(m_fixture);
         Q_UNUSED(fixture);
     }
@@ -214,14 +217,14 @@ private slots:
         Q_UNUSED(fixture);
         QString document = Save(FullDocument(), "readable.nbf");
         if (broken == QLatin1String("document")) {
-            document = path("absent.nbf");
+            document = Path("absent.nbf");
         } else {
             QFile::remove(data.filePath(broken));
             if (content != "<missing>")
                 WriteBytes(data.filePath(broken), content);
         }
         QStringList args{command, document, "--data-dir", data.path()};
-        const QString output = path("unreadable.png");
+        const QString output = Path("unreadable.png");
         QFile::remove(output);
         if (command == QLatin1String("render"))
             args << "-o" << output;
@@ -313,17 +316,17 @@ private slots:
         WeatherDocument doc = FullDocument();
         const QRgb background = 0xff102030u;
         const QString file = Save(doc, "render.nbf", background);
-        const CliRun r = Run({"render", file, "-o", path("render.png")});
+        const CliRun r = Run({"render", file, "-o", Path("render.png")});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QString());
-        QImage image(path("render.png"));
+        QImage image(Path("render.png"));
         QCOMPARE(image.size(), QSize(800, 540));
         QVERIFY(CountColour(image, kDrawingColour) > 2000);
         QVERIFY(CountColour(image, 0xff008080u) > 500);   // base map and rings
         QVERIFY(CountColour(image, background) > 200000); // the companion picture beneath
         // The file holds the map, not an error image: it matches a second render.
-        QCOMPARE(Run({"render", file, "-o", path("again.PNG")}).status, 0);
-        QCOMPARE(QImage(path("again.PNG")).convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(Run({"render", file, "-o", Path("again.PNG")}).status, 0);
+        QCOMPARE(QImage(Path("again.PNG")).convertToFormat(QImage::Format_RGB32),
                  image.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -335,10 +338,10 @@ private slots:
         doc.ships[0].fields[ShLatitude] = QStringLiteral("91");
         doc.ships[0].fields[ShLongitude] = QStringLiteral("140");
         const QString file = Save(doc, "stopped.nbf");
-        const CliRun r = Run({"render", file, "-o", path("stopped.png")});
+        const CliRun r = Run({"render", file, "-o", Path("stopped.png")});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.err, Stop(QStringLiteral("海洋ブイ及び船舶の報告の緯度")) + u'\n');
-        const QImage image(path("stopped.png"));
+        const QImage image(Path("stopped.png"));
         QCOMPARE(image.size(), QSize(800, 540));
         QVERIFY(CountColour(image, kDrawingColour) > 20); // the rain symbol drawn before the stop
     }
@@ -347,14 +350,14 @@ private slots:
     void renderProgramPngAndPdf()
     {
         const QString file = Save(FullDocument(), "program.nbf");
-        const CliRun png = RunProcess({"render", file, "-o", path("program.png")});
+        const CliRun png = RunProcess({"render", file, "-o", Path("program.png")});
         QCOMPARE(png.status, 0);
         QCOMPARE(png.err, QString());
-        const CliRun pdf = RunProcess({"render", file, "-o", path("program.pdf")});
+        const CliRun pdf = RunProcess({"render", file, "-o", Path("program.pdf")});
         QCOMPARE(pdf.status, 0);
         QCOMPARE(pdf.err, QString());
-        QVERIFY(ReadBytes(path("program.pdf")).startsWith("%PDF-"));
-        const QImage image(path("program.png"));
+        QVERIFY(ReadBytes(Path("program.pdf")).startsWith("%PDF-"));
+        const QImage image(Path("program.png"));
         QCOMPARE(image.size(), QSize(800, 540));
 
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
@@ -368,17 +371,116 @@ private slots:
             p.waitForFinished(60000);
             return QString::fromUtf8(p.readAllStandardOutput());
         };
-        const QString info = tool(pdfinfo, {path("program.pdf")});
+        const QString info = tool(pdfinfo, {Path("program.pdf")});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         // 800 x 540 pixels at 96 dots per inch.
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+600 x 405 pts"))), qPrintable(info));
-        tool(pdftoppm, {"-r", "96", "-png", "-singlefile", path("program.pdf"), path("page")});
-        QCOMPARE(QImage(path("page.png")).size(), QSize(800, 540));
+        tool(pdftoppm, {"-r", "96", "-png", "-singlefile", Path("program.pdf"), Path("page")});
+        QCOMPARE(QImage(Path("page.png")).size(), QSize(800, 540));
         // The page holds the map pixel for pixel: one image, stored losslessly.
-        tool(pdfimages, {"-png", path("program.pdf"), path("embedded")});
-        const QImage embedded(path("embedded-000.png"));
-        QVERIFY(!QFileInfo::exists(path("embedded-001.png")));
+        tool(pdfimages, {"-png", Path("program.pdf"), Path("embedded")});
+        const QImage embedded(Path("embedded-000.png"));
+        QVERIFY(!QFileInfo::exists(Path("embedded-001.png")));
         QCOMPARE(embedded.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A picture cut short by a full disk is never left behind as the output.
+    void renderOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<qint64>("limit");
+        for (const char *name : {"full.png", "full.pdf"}) {
+            QTest::newRow(QByteArray(name) + " nothing fits") << name << qint64(0);
+            QTest::newRow(QByteArray(name) + " 4 KB") << name << qint64(4096);
+        }
+    }
+    void renderOnAFullDisk()
+    {
+        QFETCH(QString, output);
+        QFETCH(qint64, limit);
+        const QString file = Save(FullDocument(), "fulldisk.nbf");
+        const QString out = Path(output);
+        WriteBytes(out, "the old picture");
+        const CliRun r = RunProcess({"render", file, "-o", out}, limit);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("書き込めません")), qPrintable(r.err));
+        QCOMPARE(ReadBytes(out), QByteArray("the old picture"));
+        QCOMPARE(QDir(m_dir.path()).entryList({output + "*"}, QDir::Files), QStringList{output});
+    }
+
+    // A device that never ends is not read without bound.
+    void checkOfAnEndlessDevice()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+            QSKIP("no /dev/zero here");
+        const CliRun r = RunProcess({"check", "/dev/zero", "--data-dir", m_fixture});
+        QCOMPARE(r.status, 2);
+        QVERIFY(!r.err.isEmpty());
+
+        // The data files too.
+        QTemporaryDir data;
+        PlotFixture fixture(data.path());
+        Q_UNUSED(fixture);
+        QFile::remove(data.filePath("JAPANMAP.DAT"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), data.filePath("JAPANMAP.DAT")));
+        const CliRun map = RunProcess({"check", Save(FullDocument(), "zero.nbf"), "--data-dir", data.path()});
+        QCOMPARE(map.status, 2);
+        QVERIFY2(map.err.contains(QStringLiteral("JAPANMAP.DAT")), qPrintable(map.err));
+    }
+
+    // A companion path that is relative is the document's neighbour: run from a
+    // folder with another picture of that name, the map is drawn over the right one.
+    void renderTakesThePictureBesideTheDocument()
+    {
+        QTemporaryDir elsewhere;
+        WriteBitmap(elsewhere.filePath("winter.BMP"), 0xff13579b, 800, 540);
+        QProcess p;
+        p.setWorkingDirectory(elsewhere.path());
+        p.start(ProgramBesideTest(QStringLiteral("nimbora-cli")),
+                {"render", SourceDir() + "/data/examples/winter.nbf", "-o", Path("beside.png")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(CountColour(QImage(Path("beside.png")), 0xff13579b), 0);
+    }
+
+    // A number field of a million digits is drawn only as far as any canvas
+    // reaches: trace ends promptly with a bounded output.
+    void longNumberTextStopsAtTheCanvasEdge()
+    {
+        WeatherDocument doc;
+        doc.ClearFields();
+        doc.stations[0].fields[StMainTemperature] = QStringLiteral("1.") + QString(1000000, u'0');
+        const CliRun r = Run({"trace", Save(doc, "long.nbf"), "--data-dir", m_fixture});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.size() < 2000000, qPrintable(QString::number(r.out.size())));
+    }
+
+    // What the pass draws for the sample document, line by line, in both modes.
+    // A change shows here as a diff to review; tools/golden-traces.sh regenerates
+    // the files once it is wanted.
+    void goldenTraceOfTheSample_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("draw") << QStringList() << "winter.trace";
+        QTest::newRow("erase") << QStringList{"--erase"} << "winter-erase.trace";
+    }
+    void goldenTraceOfTheSample()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, golden);
+        const QString source = SourceDir();
+        const CliRun r =
+            Run(QStringList{"trace", source + "/data/examples/winter.nbf", "--data-dir", source + "/data"} + options);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        const QStringList expected = QString::fromUtf8(ReadBytes(source + "/tests/data/golden/" + golden)).split(u'\n');
+        const QStringList actual = r.out.split(u'\n');
+        QVERIFY(expected.size() > 10000);
+        for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
+            QVERIFY2(actual[i] == expected[i],
+                     qPrintable(QStringLiteral("line %1: %2 instead of %3").arg(i + 1).arg(actual[i], expected[i])));
+        QCOMPARE(actual.size(), expected.size());
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestLeadingNumber : public QObject
 {
     Q_OBJECT
@@ -51,6 +53,26 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, expected);
         QCOMPARE(int(LeadingInt16(text)), expected);
+    }
+
+    // One clamped conversion to float for every layer: beyond the float range
+    // gives the largest float of the sign, never infinity or undefined behaviour.
+    void leadingFloat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<float>("expected");
+        const float max = std::numeric_limits<float>::max();
+        QTest::newRow("ordinary") << QStringLiteral("1013.5") << 1013.5f;
+        QTest::newRow("1 and 45 zeros") << QStringLiteral("1") + QString(45, u'0') << max;
+        QTest::newRow("-1 and 45 zeros") << QStringLiteral("-1") + QString(45, u'0') << -max;
+        QTest::newRow("beyond double too") << QStringLiteral("9") + QString(400, u'9') << max;
+        QTest::newRow("empty") << QString() << 0.0f;
+    }
+    void leadingFloat()
+    {
+        QFETCH(QString, text);
+        QFETCH(float, expected);
+        QCOMPARE(LeadingFloat(text), expected);
     }
 };
 

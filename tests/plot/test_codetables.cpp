@@ -169,15 +169,15 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, sideMark);
         GlyphBuffer glyph;
-        glyph.Rows.fill(0xFFFF);
+        glyph.rows.fill(0xFFFF);
         LoadWeatherGlyph(text, glyph);
         // Every symbol is a circle 11 rows high: the same top and bottom, nothing below.
-        QCOMPARE(glyph.Rows[0], quint16(0x0E00));
-        QCOMPARE(glyph.Rows[10] & 0xFFE0, 0x0E00);
+        QCOMPARE(glyph.rows[0], quint16(0x0E00));
+        QCOMPARE(glyph.rows[10] & 0xFFE0, 0x0E00);
         for (std::size_t row = 11; row < 16; ++row)
-            QCOMPARE(glyph.Rows[row], quint16(0));
+            QCOMPARE(glyph.rows[row], quint16(0));
         bool mark = false;
-        for (quint16 row : glyph.Rows)
+        for (quint16 row : glyph.rows)
             mark = mark || (row & 0x001F) != 0;
         QCOMPARE(mark, sideMark);
     }
@@ -196,7 +196,7 @@ private slots:
     {
         QFETCH(QString, text);
         GlyphBuffer glyph;
-        glyph.Rows.fill(0xFFFF);
+        glyph.rows.fill(0xFFFF);
         LoadWeatherGlyph(text, glyph);
         QVERIFY(glyph.IsBlank());
     }
@@ -228,14 +228,14 @@ private slots:
         QFETCH(quint16, row0);
         QFETCH(QRgb, colour);
         GlyphBuffer glyph;
-        glyph.Rows.fill(0xFFFF);
+        glyph.rows.fill(0xFFFF);
         QRgb c = kSentinel;
         LoadSystemGlyph(text, glyph, c);
-        QCOMPARE(glyph.Rows[0], row0);
+        QCOMPARE(glyph.rows[0], row0);
         QCOMPARE(glyph.IsBlank(), row0 == 0);
         QCOMPARE(c, colour);
         if (row0 != 0)
-            QVERIFY(glyph.Rows[15] != 0); // the letters use all 16 rows
+            QVERIFY(glyph.rows[15] != 0); // the letters use all 16 rows
     }
 
     void typhoonSizesShareTheLetter()
@@ -244,7 +244,7 @@ private slots:
         QRgb c = 0;
         LoadSystemGlyph(QStringLiteral(" 大型台風"), large, c);
         LoadSystemGlyph(QStringLiteral(" 小型台風"), small, c);
-        QCOMPARE(large.Rows, small.Rows);
+        QCOMPARE(large.rows, small.rows);
     }
 
     void centreCrossColour_data()

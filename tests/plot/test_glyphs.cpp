@@ -18,7 +18,7 @@ using Loader = void (*)(const QString &, GlyphBuffer &);
 QStringList Draw(Loader load, const QString &text, float x, float y)
 {
     GlyphBuffer glyph;
-    glyph.Rows.fill(0xFFFF); // a loader must clear what was there before
+    glyph.rows.fill(0xFFFF); // a loader must clear what was there before
     load(text, glyph);
     RecordingCanvas canvas;
     DrawGlyph(canvas, glyph, x, y, kOrange);
@@ -31,7 +31,7 @@ QString Picture(Loader load, const QString &text)
     GlyphBuffer glyph;
     load(text, glyph);
     QString out;
-    for (quint16 row : glyph.Rows) {
+    for (quint16 row : glyph.rows) {
         if (row == 0)
             continue;
         for (int b = 15; b >= 8; --b)
@@ -128,7 +128,7 @@ private slots:
         const int rows = large ? 8 : 6;
         const quint16 columns = large ? 0xFF00 : 0xFC00;
         for (int row = 0; row < 16; ++row) {
-            const quint16 mask = glyph.Rows[static_cast<std::size_t>(row)];
+            const quint16 mask = glyph.rows[static_cast<std::size_t>(row)];
             QVERIFY2(row < rows || mask == 0, qPrintable(QStringLiteral("row %1").arg(row)));
             QCOMPARE(mask & ~columns, 0);
         }

@@ -1,5 +1,6 @@
 #include "plot/PairReader.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 // The reader shared by the data files: where each pair was found, and how it ends.
@@ -52,6 +53,32 @@ private slots:
         QCOMPARE(reader.Error()->kind, DataFileError::Kind::NotANumber);
         QCOMPARE(reader.Error()->line, 1);
         QCOMPARE(reader.Error()->detail, QStringLiteral("x"));
+    }
+
+    // A bad field is quoted only in part: one enormous line is not an enormous message.
+    void errorQuotesAShortExcerpt()
+    {
+        const QByteArray field = "x" + QByteArray(1000000, '7');
+        PairReader reader(QStringLiteral("TEST.DAT"), "1,2\r" + field + ",1\r");
+        QVERIFY(!reader.Next().has_value() || !reader.Next().has_value());
+        QCOMPARE(reader.Error()->line, 2);
+        QVERIFY(reader.Error()->detail.startsWith(QStringLiteral("x777")));
+        QVERIFY2(reader.Error()->ToString().size() < 200, qPrintable(reader.Error()->ToString()));
+
+        PairReader range(QStringLiteral("TEST.DAT"), "1e" + QByteArray(100000, '9') + ",1\n");
+        QVERIFY(!range.Next().has_value());
+        QCOMPARE(range.Error()->kind, DataFileError::Kind::OutOfRange);
+        QVERIFY(range.Error()->ToString().size() < 200);
+    }
+
+    // The size guard counts what is read, not what the file system reports.
+    void endlessDeviceIsRefused()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+            QSKIP("no /dev/zero here");
+        PairReader reader(QStringLiteral("/dev/zero"));
+        QVERIFY(!reader.IsOpen());
+        QCOMPARE(reader.Error()->kind, DataFileError::Kind::CannotOpen);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "plot/PlotWeatherMap.h"
 #include "plot/RecordingCanvas.h"
+#include "plot/StationPositions.h"
 #include "support/PlotFixture.h"
 #include "support/PlotTrace.h"
 #include "support/TestFiles.h"
@@ -203,6 +204,31 @@ private slots:
         QCOMPARE(all.problems.at(all.problems.size() - 4).message, Stop(QStringLiteral("等圧線の経度")));
         QCOMPARE(all.problems.last().message, Stop(QStringLiteral("観測地の気温")));
         QCOMPARE(all.problems.last().row, 55);
+    }
+
+    // A section holds at most 56 positions before its marker: the 56th is kept,
+    // a 57th is an error at its line.
+    void stationFileBoundaries()
+    {
+        const QByteArray text = PlotFixture::StationFileText();
+        const QByteArray mainPart = text.left(text.indexOf("999,0"));
+        const QByteArray auxPart = text.mid(text.indexOf("999,0"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("OBSV_PT2.DAT");
+
+        WriteBytes(path, mainPart + "12.5,34.5\r\n" + auxPart);
+        StationPositionTable table;
+        const auto ok = StationPositionTable::Read(path, table);
+        QVERIFY2(!ok, ok ? qPrintable(ok->ToString()) : "");
+        QCOMPARE(table.main[55].x, 12.5f);
+        QCOMPARE(table.main[55].y, 34.5f);
+        QCOMPARE(table.auxiliary[0].x, PlotFixture::Aux(0).x);
+
+        WriteBytes(path, mainPart + "12.5,34.5\r\n1,1\r\n" + auxPart);
+        const auto error = StationPositionTable::Read(path, table);
+        QVERIFY(error.has_value());
+        QCOMPARE(error->line, 57);
+        QVERIFY2(error->ToString().contains(QStringLiteral("56 件を超えても")), qPrintable(error->ToString()));
     }
 
     void brokenDataFiles_data()

@@ -1,4 +1,6 @@
+#include "plot/Glyphs.h"
 #include "plot/PlotWeatherMap.h"
+#include "plot/RasterCanvas.h"
 #include "plot/RecordingCanvas.h"
 #include "plot/StationPositions.h"
 #include "support/PlotFixture.h"
@@ -238,6 +240,90 @@ private slots:
         QCOMPARE(pass.result.Message(), QString());
         QCOMPARE(pass.result.status, PlotResult::Completed);
         QVERIFY(pass.ops.contains(FixtureFuji().first()));
+    }
+
+    // A wind force is rounded half to even before its range check.
+    void windForceRounding_data()
+    {
+        QTest::addColumn<QString>("force");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("12.5 rounds to 12") << "12.5" << true;
+        QTest::newRow("12.6 rounds to 13") << "12.6" << false;
+        QTest::newRow("-0.5 rounds to 0") << "-0.5" << true;
+        QTest::newRow("-0.6 rounds to -1") << "-0.6" << false;
+        QTest::newRow("far beyond 16 bits") << "1" + QString(45, u'0') << false;
+    }
+    void windForceRounding()
+    {
+        QFETCH(QString, force);
+        QFETCH(bool, accepted);
+        for (const int field : {int(StMainForce), int(StAuxForce)}) {
+            WeatherDocument doc = EmptyDocument();
+            doc.stations[0].fields[static_cast<std::size_t>(field)] = force;
+            const TracedPass pass = Run(doc);
+            QCOMPARE(pass.result.status, accepted ? PlotResult::Completed : PlotResult::Stopped);
+        }
+        WeatherDocument doc = EmptyDocument();
+        doc.ships[0].fields[ShLatitude] = QStringLiteral("35");
+        doc.ships[0].fields[ShLongitude] = QStringLiteral("140");
+        doc.ships[0].fields[ShForce] = force;
+        QCOMPARE(Run(doc).result.status, accepted ? PlotResult::Completed : PlotResult::Stopped);
+    }
+
+    // Numbers beyond the float range are clamped, not converted: still out of range.
+    void numbersBeyondFloatRangeStop_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("pressure") << int(StMainPressure);
+        QTest::newRow("temperature") << int(StMainTemperature);
+    }
+    void numbersBeyondFloatRangeStop()
+    {
+        QFETCH(int, field);
+        for (const QString &sign : {QString(), QStringLiteral("-")}) {
+            WeatherDocument doc = EmptyDocument();
+            doc.stations[0].fields[static_cast<std::size_t>(field)] = sign + "1" + QString(45, u'0');
+            QCOMPARE(Run(doc).result.status, PlotResult::Stopped);
+        }
+        WeatherDocument doc = EmptyDocument();
+        SetSystem(doc, 0, "1" + QString(45, u'0'), "140", "", "", "", "");
+        QCOMPARE(Run(doc).result.status, PlotResult::Stopped);
+        doc = EmptyDocument();
+        SetPoint(doc, SeriesRainArea, 0, "30", "-1" + QString(400, u'0'));
+        QCOMPARE(Run(doc).result.status, PlotResult::Stopped);
+    }
+
+    // A valid number text of a million digits draws only the glyphs that land on
+    // a canvas; the pixels are those of its first few hundred characters.
+    void longNumberTextStopsAtTheCanvasEdge()
+    {
+        const QString longText = QStringLiteral("1.") + QString(1000000, u'0');
+        WeatherDocument doc = EmptyDocument();
+        doc.stations[0].fields[StMainTemperature] = longText;
+        const TracedPass pass = Run(doc);
+        QCOMPARE(pass.result.status, PlotResult::Completed);
+        QVERIFY2(pass.ops.size() < 20000, qPrintable(QString::number(pass.ops.size())));
+
+        RasterCanvas whole(QSize(2939, 2461)); // the largest canvas, 1280 x 1024 units
+        RasterCanvas cut(QSize(2939, 2461));
+        GlyphBuffer glyph;
+        DrawText(whole, longText, 150.0f, 10.0f, kOrange, TextFont::Small, glyph);
+        DrawText(cut, longText.left(500), 150.0f, 10.0f, kOrange, TextFont::Small, glyph);
+        QCOMPARE(whole.Image(), cut.Image());
+    }
+
+    // The trace's canvas can hand each line on as it is drawn, keeping none.
+    void recordingCanvasHandsLinesToItsSink()
+    {
+        QStringList handed;
+        RecordingCanvas streaming([&handed](const QString &line) { handed << line; });
+        RecordingCanvas keeping;
+        WeatherDocument doc = FullDocument();
+        WeatherDocument again = doc;
+        QCOMPARE(PlotWeatherMap(streaming, doc, FixtureFiles(), 1, kOrange).status, PlotResult::Completed);
+        QCOMPARE(PlotWeatherMap(keeping, again, FixtureFiles(), 1, kOrange).status, PlotResult::Completed);
+        QVERIFY(streaming.Lines().isEmpty());
+        QCOMPARE(handed, keeping.Lines());
     }
 
     void shipsNeedBothCoordinates()

@@ -39,7 +39,7 @@ private slots:
                                                u"11:入力年月日時：年月日時"_s}));
         for (const PrintLine &line : lines)
             QCOMPARE(line.pointSize, 13);
-        doc.header = {u"山田"_s, u"2026"_s, u"1"_s, u"15"_s, u"9"_s};
+        doc.ReportHeader = {u"山田"_s, u"2026"_s, u"1"_s, u"15"_s, u"9"_s};
         QCOMPARE(describe(PrintLayout::PageHeader(doc)).last(), u"11:入力年月日時：2026年1月15日9時"_s);
     }
 

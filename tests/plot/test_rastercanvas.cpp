@@ -245,6 +245,22 @@ private slots:
         const float big = std::numeric_limits<float>::max();
         const float nan = std::numeric_limits<float>::quiet_NaN();
         canvas.Line(-big, -big, big, big, kOrange); // crosses the image: clipped, drawn
+        // The clipped diagonal x = y (map units) leaves exactly its pixels: it is
+        // steep in pixels, so one per row, each on the line through the origin.
+        const QImage &image = canvas.Image();
+        int drawn = 0;
+        for (int py = 0; py < image.height(); ++py) {
+            const double onLine = py / kPixelsPerUnitY * kPixelsPerUnitX;
+            for (int px = 0; px < image.width(); ++px) {
+                if (image.pixel(px, py) != kOrange)
+                    continue;
+                ++drawn;
+                QVERIFY2(std::abs(px - onLine) <= 1.0, qPrintable(QStringLiteral("%1,%2").arg(px).arg(py)));
+            }
+        }
+        QCOMPARE(drawn, image.height());
+        const QImage diagonal = image.copy();
+
         canvas.Line(nan, 0.0f, 10.0f, 10.0f, kOrange);
         canvas.Circle(big, 0.0f, 10.0f, kOrange);
         canvas.Circle(0.0f, 0.0f, big, kOrange);
@@ -252,7 +268,14 @@ private slots:
         canvas.FillBox(-big, -big, nan, big, kOrange);
         canvas.SetPoint(nan, big, kOrange);
         QCOMPARE(canvas.Point(nan, nan), kBlack);
-        QVERIFY(Colours(canvas.Image()).size() <= 2);
+        // None of the others drew anything.
+        QCOMPARE(canvas.Image(), diagonal);
+
+        // A line from inside the image to a point near the float limit starts where it should.
+        RasterCanvas outward;
+        outward.Line(10.0f, 10.0f, big, big, kOrange);
+        QCOMPARE(outward.Image().pixel(RasterCanvas::ToPixel(10.0f, 10.0f)), kOrange);
+        QCOMPARE(Extent(outward.Image(), kOrange).bottom(), outward.Image().height() - 1);
     }
 
     // After the base map nothing shows right of x = 346 or below y = 220, whatever the

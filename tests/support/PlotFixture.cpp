@@ -76,44 +76,44 @@ const QStringList kTemperatures = {"-3", "25", "9.5", "", "-12", "0", "31", "-99
 const QStringList kSystemPressures = {"1024", "96", "8", "", "1000", "980", "1036", "52"};
 const QStringList kSpeeds = {"20", "0", "", "15", "35", "5"};
 
-QString force(int k)
+QString Force(int k)
 {
     // 0 to 12 and, every fourteenth model, no force at all.
     return k % 14 == 13 ? QString() : QString::number(k % 14);
 }
 
-QString direction(int k)
+QString Direction(int k)
 {
     const QStringList d = DirectionTexts();
     return k % 19 == 18 ? QString() : d.at(k % 19);
 }
 
-QString weather(int k)
+QString Weather(int k)
 {
     const QStringList w = WeatherTexts();
     return k % 19 == 18 ? QString() : w.at(k % 19);
 }
 
-void fillStationHalf(StationReport &s, int first, int k)
+void FillStationHalf(StationReport &s, int first, int k)
 {
-    s.fields[static_cast<std::size_t>(first)] = direction(k);
-    s.fields[static_cast<std::size_t>(first + 1)] = force(k);
-    s.fields[static_cast<std::size_t>(first + 2)] = weather(k * 7);
+    s.fields[static_cast<std::size_t>(first)] = Direction(k);
+    s.fields[static_cast<std::size_t>(first + 1)] = Force(k);
+    s.fields[static_cast<std::size_t>(first + 2)] = Weather(k * 7);
     s.fields[static_cast<std::size_t>(first + 3)] = kPressures.at(k % kPressures.size());
     s.fields[static_cast<std::size_t>(first + 4)] = kTemperatures.at(k % kTemperatures.size());
 }
 
-void fillShip(ShipReport &s, int k)
+void FillShip(ShipReport &s, int k)
 {
     s.fields[ShLatitude] = QString::number(20 + (k * 7) % 30);
     s.fields[ShLongitude] = QString::number(120 + (k * 11) % 40);
-    s.fields[ShDirection] = direction(k + 5);
-    s.fields[ShForce] = force(k + 3);
-    s.fields[ShWeather] = weather(k * 5);
+    s.fields[ShDirection] = Direction(k + 5);
+    s.fields[ShForce] = Force(k + 3);
+    s.fields[ShWeather] = Weather(k * 5);
     s.fields[ShPressure] = kPressures.at(k % kPressures.size());
 }
 
-void fillSystem(PressureSystem &p, int k)
+void FillSystem(PressureSystem &p, int k)
 {
     const QStringList kinds = SystemKindTexts();
     p.fields[PsLatitude] = QString::number(22 + (k * 13) % 28);
@@ -121,11 +121,11 @@ void fillSystem(PressureSystem &p, int k)
     p.fields[PsPressure] = kSystemPressures.at(k % kSystemPressures.size());
     p.fields[PsState] = k % 2 ? QStringLiteral("発達中") : QStringLiteral("衰退中");
     p.fields[PsKind] = k % 9 == 8 ? QString() : kinds.at(k % 9);
-    p.fields[PsDirection] = direction(k * 3);
+    p.fields[PsDirection] = Direction(k * 3);
     p.fields[PsSpeed] = kSpeeds.at(k % kSpeeds.size());
 }
 
-void fillPoint(SeriesPoint &p, int series, int k)
+void FillPoint(SeriesPoint &p, int series, int k)
 {
     if ((series == SeriesIsotherm || series == SeriesIsobar) && k % 10 == 0) {
         p.fields[PtLatitude] = series == SeriesIsobar ? QString::number(1000 + 4 * (k / 10)) : QString::number(k / 2);
@@ -145,12 +145,12 @@ WeatherDocument FullDocument()
     doc.ClearFields();
     for (int i = 0; i < kEntries; ++i) {
         auto &station = doc.stations[static_cast<std::size_t>(i)];
-        fillStationHalf(station, StMainDirection, i);
-        fillStationHalf(station, StAuxDirection, i + kEntries);
-        fillShip(doc.ships[static_cast<std::size_t>(i)], i);
-        fillSystem(doc.systems[static_cast<std::size_t>(i)], i);
+        FillStationHalf(station, StMainDirection, i);
+        FillStationHalf(station, StAuxDirection, i + kEntries);
+        FillShip(doc.ships[static_cast<std::size_t>(i)], i);
+        FillSystem(doc.systems[static_cast<std::size_t>(i)], i);
         for (int s = 0; s < kSeriesCount; ++s)
-            fillPoint(doc.series[static_cast<std::size_t>(s)].points[static_cast<std::size_t>(i)], s, i);
+            FillPoint(doc.series[static_cast<std::size_t>(s)].points[static_cast<std::size_t>(i)], s, i);
     }
     // Mt. Fuji's third field is its wind speed in m/s.
     doc.stations[54].fields[StMainPressure] = QStringLiteral("15");

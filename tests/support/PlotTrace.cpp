@@ -7,6 +7,8 @@
 #include "plot/RecordingCanvas.h"
 #include "support/PlotFixture.h"
 
+#include <QTest>
+
 #include <algorithm>
 
 const QList<int> &SkippedMainRows()
@@ -121,8 +123,10 @@ TracedPass TracePass(WeatherDocument &doc, const PlotFiles &files, qint16 mode)
     RecordingCanvas base;
     DrawBaseMap(base, files.japanMap);
     const QStringList &lines = canvas.Lines();
+    // Every test reads the layers after this slice: a pass that does not begin
+    // with the base map fails the test instead of being cut at a wrong place.
     if (lines.mid(0, base.Lines().size()) != base.Lines())
-        qWarning("the pass does not begin with the base map");
+        QTest::qFail("the pass does not begin with the base map", __FILE__, __LINE__);
     pass.ops = lines.mid(base.Lines().size());
     return pass;
 }

@@ -1,0 +1,59 @@
+#include "document/AtomicFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+AtomicFile::AtomicFile(const QString &path) : m_path(path), m_file(path)
+{}
+
+bool AtomicFile::Fail()
+{
+    m_error = QStringLiteral("ファイル %1 に書き込めません。（%2）")
+                  .arg(QDir::toNativeSeparators(m_path), m_file.errorString());
+    m_failed = true;
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+    return false;
+}
+
+bool AtomicFile::Write(const QByteArray &bytes)
+{
+    if (m_failed)
+        return false;
+    if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly))
+        return Fail();
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush() || m_file.error() != QFileDevice::NoError)
+        return Fail();
+    return true;
+}
+
+bool AtomicFile::Commit()
+{
+    if (m_failed)
+        return false;
+    if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly)) // nothing written: an empty file
+        return Fail();
+    if (!m_file.flush() || !m_file.commit())
+        return Fail();
+    return true;
+}
+
+QString WriteFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    AtomicFile file(path);
+    if (!file.Write(bytes) || !file.Commit())
+        return file.Error();
+    return {};
+}
+
+QString WriteImageAtomically(const QImage &image, const QString &path, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
+        return QStringLiteral("ファイル %1 に書き込めません。（画像を %2 形式にできません）")
+            .arg(QDir::toNativeSeparators(path), QString::fromLatin1(format));
+    buffer.close();
+    return WriteFileAtomically(path, bytes);
+}
