@@ -1,12 +1,18 @@
 #include "app/AppWindows.h"
 
 #include "app/AppContext.h"
+#include "sheets/ShipSheet.h"
+#include "sheets/StationSheet.h"
 
 void RegisterAppWindows(AppContext &ctx)
 {
-    // Windows are added here as they are written, for instance:
-    //   ctx.windows.Register(QStringLiteral("Form1"), {WindowRegistry::Kind::Child,
-    //       [&ctx] { return new StationSheet(ctx); }, {}});
-    // Until then the View, Manual and About commands find no window and do nothing.
-    Q_UNUSED(ctx);
+    // View > "各地の天気(&K)": the sheet's activation fills it.
+    ctx.windows.Register(QStringLiteral("Form1"),
+                         {WindowRegistry::Kind::Child, [&ctx] { return new StationSheet(ctx); }, {}});
+    // View > "海洋ブイ及び船舶の報告(&H)": filled again even when it was already active.
+    ctx.windows.Register(QStringLiteral("Form2"), {WindowRegistry::Kind::Child, [&ctx] { return new ShipSheet(ctx); },
+                                                   [](QWidget *window) {
+                                                       if (auto *sheet = qobject_cast<ShipSheet *>(window))
+                                                           sheet->ShowFromMenu();
+                                                   }});
 }

@@ -57,6 +57,9 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    // The sheets are larger than the default main window: the area scrolls to reach them.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     BuildMenus();
     ConnectCommands();
