@@ -249,6 +249,10 @@ QWidget *MainWindow::ShowWindow(const QString &name, bool byMenuCommand)
             return nullptr;
         window->setObjectName(name);
         sub = m_mdi->addSubWindow(window);
+        // A window larger than the area would be placed with its left or top edge out of
+        // reach; it opens at the top left instead and the area scrolls to the rest.
+        if (sub->x() < 0 || sub->y() < 0)
+            sub->move(qMax(sub->x(), 0), qMax(sub->y(), 0));
     }
     if (sub->isMinimized())
         sub->showNormal();

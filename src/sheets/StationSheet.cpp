@@ -16,6 +16,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace {
 // Grid column of each station field: main station 1-5, auxiliary 7-11.
@@ -49,6 +50,18 @@ QLabel *whiteLabel(const QString &text, QWidget *parent)
     label->setPalette(colours);
     label->adjustSize();
     return label;
+}
+// The date fields are only a few figures wide: where the gothic's figures run wider
+// than the field at 12 points, a smaller size keeps a whole year or day in sight.
+void fitFigures(QLineEdit &field, int figures)
+{
+    const QString sample(figures, QLatin1Char('0'));
+    QFont font = field.font();
+    // The line edit's frame and its own margin of two pixels on either side.
+    const int room = field.width() - 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field) - 4;
+    while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(sample) > room)
+        font.setPointSize(font.pointSize() - 1);
+    field.setFont(font);
 }
 } // namespace
 
@@ -95,6 +108,7 @@ void StationSheet::BuildHeaderFields()
             field->setAttribute(Qt::WA_InputMethodEnabled, false);
             field->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
             field->setAccessibleName(SheetVocabulary::kEntryDateLabel + SheetVocabulary::kDateUnitLabel[i - 1]);
+            fitFigures(*field, i == HeaderYear ? 4 : 2);
             whiteLabel(SheetVocabulary::kDateUnitLabel[i - 1], this)
                 ->move(m_scale.X(place.labelLeft), m_scale.Y(place.labelTop));
         }

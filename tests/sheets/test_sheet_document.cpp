@@ -163,9 +163,19 @@ private slots:
         QVERIFY(!p.main.MenuAction(u"Drawline"_s)->isEnabled());
         QVERIFY(!p.main.MenuAction(u"mnuEdit"_s)->isEnabled());
         QVERIFY(sheet->isAncestorOf(QApplication::focusWidget()));
-        // Larger than the main window: the area scrolls to reach all of it.
-        p.main.resize(433, 433);
-        QTRY_VERIFY(p.main.MdiArea()->horizontalScrollBar()->maximum() > 0);
+    }
+
+    void sheetLargerThanTheMainWindowOpensAtTheTopLeft()
+    {
+        Program p;
+        p.main.resize(433, 433); // the default placement
+        p.menu(u"Kakuti"_s);
+        QVERIFY(p.activeSub()->width() > p.main.MdiArea()->viewport()->width());
+        QCOMPARE(p.activeSub()->pos(), QPoint(0, 0));
+        // The area scrolls to reach the rest of it.
+        QScrollBar *across = p.main.MdiArea()->horizontalScrollBar();
+        QTRY_VERIFY(across->maximum() > 0);
+        QCOMPARE(across->value(), across->minimum());
         QVERIFY(p.main.MdiArea()->verticalScrollBar()->maximum() > 0);
     }
 
