@@ -14,11 +14,15 @@ public:
         Weather,   // a weather keypad text
     };
 
+    // When a cell is checked: at each typed figure, or when it is confirmed with the Enter
+    // key or with the keypad's "CR" (some grids check these differently).
+    enum class Check { Typed, Enter, Keypad };
+
     virtual ~EntryRules() = default;
 
     virtual Column Kind(int column) const = 0;
     // True when value, the cell's leading number, is out of the column's range.
-    virtual bool OutOfRange(int column, double value) const = 0;
+    virtual bool OutOfRange(int column, double value, Check check) const = 0;
     // Moves the current cell on from a cell that passed its range check.
     virtual void Advance(SheetGrid &grid) const = 0;
 };

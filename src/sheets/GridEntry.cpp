@@ -26,18 +26,19 @@ void GridEntry::Attach(Keypad *numbers, Keypad *directions, Keypad *weather)
     }
 }
 
-bool GridEntry::RangeCheck()
+bool GridEntry::RangeCheck(EntryRules::Check check)
 {
     const int column = m_grid.Col();
-    if (m_rules.Kind(column) != Column::Number || !m_rules.OutOfRange(column, LeadingNumber(m_grid.CurrentText())))
+    if (m_rules.Kind(column) != Column::Number ||
+        !m_rules.OutOfRange(column, LeadingNumber(m_grid.CurrentText()), check))
         return true;
     m_grid.SetCurrentText(QString());
     return false;
 }
 
-bool GridEntry::ConfirmAndAdvance()
+bool GridEntry::ConfirmAndAdvance(EntryRules::Check check)
 {
-    if (!RangeCheck()) {
+    if (!RangeCheck(check)) {
         GiveGridFocus();
         return false;
     }
@@ -54,19 +55,19 @@ void GridEntry::KeyPress(int code)
             m_grid.SetCurrentText(QString());
         } else if (kind == Column::Number && (code == '-' || (code >= '0' && code <= '9'))) {
             Append(QChar(code));
-            RangeCheck();
+            RangeCheck(EntryRules::Check::Typed);
             return;
         }
     }
     if (code == SheetGrid::kEnter)
-        ConfirmAndAdvance();
+        ConfirmAndAdvance(EntryRules::Check::Enter);
 }
 
 void GridEntry::NumberKey(int index)
 {
     const int column = m_grid.Col();
     if (index == KeypadVocabulary::kConfirm) {
-        ConfirmAndAdvance();
+        ConfirmAndAdvance(EntryRules::Check::Keypad);
         return;
     }
     if (index == KeypadVocabulary::kClear) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "sheets/EntryRules.h"
+
 #include <QObject>
 
-class EntryRules;
 class Keypad;
 class SheetGrid;
 
@@ -35,9 +36,9 @@ public:
     void WeatherBackspace(int index);
 
     // Confirm and advance: the range check, then the rules' walk. False when the cell failed.
-    bool ConfirmAndAdvance();
+    bool ConfirmAndAdvance(EntryRules::Check check);
     // Clears the current cell when its value is out of range; true when it passed.
-    bool RangeCheck();
+    bool RangeCheck(EntryRules::Check check);
 
 private:
     void Append(QChar ch);

@@ -3,6 +3,8 @@
 #include "document/KeypadVocabulary.h"
 #include "sheets/SheetGrid.h"
 
+#include <QtGlobal>
+
 EntryRules::Column ShipRules::Kind(int column) const
 {
     switch (column) {
@@ -15,8 +17,9 @@ EntryRules::Column ShipRules::Kind(int column) const
     }
 }
 
-bool ShipRules::OutOfRange(int column, double value) const
+bool ShipRules::OutOfRange(int column, double value, Check check) const
 {
+    Q_UNUSED(check);
     switch (column) {
     case 0: // latitude, northern only
         return value > 90 || value < 0;

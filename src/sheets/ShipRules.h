@@ -10,6 +10,7 @@ public:
     static constexpr int kColumns = 6;
 
     Column Kind(int column) const override;
-    bool OutOfRange(int column, double value) const override;
+    // The same ranges for typed and confirmed values.
+    bool OutOfRange(int column, double value, Check check) const override;
     void Advance(SheetGrid &grid) const override;
 };

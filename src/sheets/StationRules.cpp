@@ -3,6 +3,8 @@
 #include "document/KeypadVocabulary.h"
 #include "sheets/SheetGrid.h"
 
+#include <QtGlobal>
+
 EntryRules::Column StationRules::Kind(int column) const
 {
     switch (column % kAuxiliaryBlock) {
@@ -17,8 +19,9 @@ EntryRules::Column StationRules::Kind(int column) const
     }
 }
 
-bool StationRules::OutOfRange(int column, double value) const
+bool StationRules::OutOfRange(int column, double value, Check check) const
 {
+    Q_UNUSED(check);
     switch (column) {
     case 2: // wind force
     case 8:

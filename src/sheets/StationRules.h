@@ -12,6 +12,7 @@ public:
     static constexpr int kAuxiliaryBlock = 6; // first column of the auxiliary block
 
     Column Kind(int column) const override;
-    bool OutOfRange(int column, double value) const override;
+    // The same ranges for typed and confirmed values.
+    bool OutOfRange(int column, double value, Check check) const override;
     void Advance(SheetGrid &grid) const override;
 };
