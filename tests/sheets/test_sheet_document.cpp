@@ -252,6 +252,27 @@ private slots:
         QCOMPARE(QPoint(station->Grid().Col(), station->Grid().Row()), QPoint(9, 20));
         QCOMPARE(station->Grid().Text(20, 9), u"  雪"_s);
         QCOMPARE(p.code(), u"1"_s);
+        // Its turn still ends with the next child window, and stores it.
+        p.menu(u"Houkoku"_s);
+        QCOMPARE(p.doc().stations[19].fields[StAuxWeather].text(), u"  雪"_s);
+        QCOMPARE(p.code(), u"2"_s);
+    }
+
+    void clickingAnotherChildOnTheWayBackEndsTheTurn()
+    {
+        Program p;
+        p.menu(u"Houkoku"_s);
+        QMdiSubWindow *shipWindow = p.activeSub();
+        p.menu(u"Kakuti"_s);
+        p.station()->Grid().SetText(7, 2, u"3"_s);
+        QApplication::setActiveWindow(nullptr);
+        QEvent away(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &away);
+        // Back by a click straight into the ship sheet.
+        QApplication::setActiveWindow(&p.main);
+        p.main.MdiArea()->setActiveSubWindow(shipWindow);
+        QTRY_COMPARE(p.code(), u"2"_s);
+        QCOMPARE(p.doc().stations[6].fields[StMainForce].text(), u"3"_s);
     }
 
     void savingFromTheExitQuestionKeepsWhatIsOnTheSheets()
