@@ -1,5 +1,6 @@
 #include "sheets/SheetGrid.h"
 
+#include "sheets/SheetCellDelegate.h"
 #include "sheets/SheetGridModel.h"
 #include "sheets/TwipScale.h"
 
@@ -11,6 +12,7 @@ SheetGrid::SheetGrid(int entryRows, int columns, QWidget *parent)
     : QTableView(parent), m_model(new SheetGridModel(entryRows, columns, this))
 {
     setModel(m_model);
+    setItemDelegate(new SheetCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
