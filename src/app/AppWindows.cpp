@@ -2,9 +2,20 @@
 
 #include "app/AppContext.h"
 #include "sheets/MemoWindow.h"
+#include "sheets/ShipSheet.h"
+#include "sheets/StationSheet.h"
 
 void RegisterAppWindows(AppContext &ctx)
 {
+    // View > "各地の天気(&K)": the sheet's activation fills it.
+    ctx.windows.Register(QStringLiteral("Form1"),
+                         {WindowRegistry::Kind::Child, [&ctx] { return new StationSheet(ctx); }, {}});
+    // View > "海洋ブイ及び船舶の報告(&H)": filled again even when it was already active.
+    ctx.windows.Register(QStringLiteral("Form2"), {WindowRegistry::Kind::Child, [&ctx] { return new ShipSheet(ctx); },
+                                                   [](QWidget *window) {
+                                                       if (auto *sheet = qobject_cast<ShipSheet *>(window))
+                                                           sheet->ShowFromMenu();
+                                                   }});
     ctx.windows.Register(QStringLiteral("frmDocument"),
                          {WindowRegistry::Kind::Child, [&ctx] { return new MemoWindow(ctx); }, {}});
 }

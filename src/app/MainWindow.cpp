@@ -60,6 +60,9 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    // The sheets are larger than the default main window: the area scrolls to reach them.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     BuildMenus();
     ConnectCommands();
@@ -306,6 +309,10 @@ QWidget *MainWindow::ShowChildWindow(const QString &name, const WindowRegistry::
             return nullptr;
         window->setObjectName(name);
         sub = m_mdi->addSubWindow(window);
+        // A window larger than the area would be placed with its left or top edge out of
+        // reach; it opens at the top left instead and the area scrolls to the rest.
+        if (sub->x() < 0 || sub->y() < 0)
+            sub->move(qMax(sub->x(), 0), qMax(sub->y(), 0));
     }
     if (sub->isMinimized())
         sub->showNormal();

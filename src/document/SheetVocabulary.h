@@ -38,6 +38,13 @@ inline const QString kSeriesTitle[8] = {
     QStringLiteral("温暖前線"), QStringLiteral("寒冷前線"), QStringLiteral("閉塞前線"), QStringLiteral("停滞前線"),
     QStringLiteral("雨域"),     QStringLiteral("霧域"),     QStringLiteral("等温線"),   QStringLiteral("等圧線")};
 
+// Labels of the station sheet's header fields: before the name, before the date, and
+// after the year, month, day and hour.
+inline const QString kEntrantLabel = QStringLiteral("入力者氏名");
+inline const QString kEntryDateLabel = QStringLiteral("入力日時");
+inline const QString kDateUnitLabel[4] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日"),
+                                          QStringLiteral("時")};
+
 // Field names used in messages.
 inline const QString kHeaderFieldName[5] = {QStringLiteral("入力者氏名"), QStringLiteral("年"), QStringLiteral("月"),
                                             QStringLiteral("日"), QStringLiteral("時")};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+
+// The keypads of the station and ship sheets: what each button shows and what it writes
+// into the grid, by button index. The written texts are the vocabulary of the code tables
+// and of stored documents, so every space in them counts (all ordinary spaces; the
+// comments show each as "_"). Captions may hold ideographic spaces (U+3000, \u3000).
+namespace KeypadVocabulary {
+// Number keypad: digits 0-9, then the decimal point, clear, confirm and minus.
+inline constexpr int kNumberCount = 14;
+inline constexpr int kPoint = 10;
+inline constexpr int kClear = 11;
+inline constexpr int kConfirm = 12;
+inline constexpr int kMinus = 13;
+inline const QString kNumberCaption[kNumberCount] = {
+    QStringLiteral("0"), QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"), QStringLiteral("4"),
+    QStringLiteral("5"), QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("8"), QStringLiteral("9"),
+    QStringLiteral("."), QStringLiteral("AC"), QStringLiteral("CR"), QStringLiteral("-")};
+
+// Direction keypad: the sixteen compass points clockwise from north, then the light
+// wind and the unclear direction (the fishery sheet has only the sixteen).
+inline constexpr int kDirectionCount = 18;
+inline constexpr int kCompassCount = 16;
+inline constexpr int kLightWindButton = 16;
+inline constexpr int kUnknownDirectionButton = 17;
+inline const QString kDirectionCaption[kDirectionCount] = {
+    QStringLiteral("北"),     QStringLiteral("北北東"), QStringLiteral("北東"), QStringLiteral("東北東"),
+    QStringLiteral("東"),     QStringLiteral("東南東"), QStringLiteral("南東"), QStringLiteral("南南東"),
+    QStringLiteral("南"),     QStringLiteral("南南西"), QStringLiteral("南西"), QStringLiteral("西南西"),
+    QStringLiteral("西"),     QStringLiteral("西北西"), QStringLiteral("北西"), QStringLiteral("北北西"),
+    QStringLiteral("風弱く"), QStringLiteral("不明"),
+};
+inline const QString kDirectionText[kDirectionCount] = {
+    QStringLiteral("  北"),   // __北
+    QStringLiteral("北北東"), // 北北東
+    QStringLiteral("北  東"), // 北__東
+    QStringLiteral("東北東"), // 東北東
+    QStringLiteral("  東"),   // __東
+    QStringLiteral("東南東"), // 東南東
+    QStringLiteral("南  東"), // 南__東
+    QStringLiteral("南南東"), // 南南東
+    QStringLiteral("  南"),   // __南
+    QStringLiteral("南南西"), // 南南西
+    QStringLiteral("南  西"), // 南__西
+    QStringLiteral("西南西"), // 西南西
+    QStringLiteral("  西"),   // __西
+    QStringLiteral("西北西"), // 西北西
+    QStringLiteral("北  西"), // 北__西
+    QStringLiteral("北北西"), // 北北西
+    QStringLiteral("風弱く"), // 風弱く
+    QStringLiteral("不  明"), // 不__明
+};
+// The light-wind text: a wind force beside it stays empty.
+inline const QString kLightWind = kDirectionText[kLightWindButton];
+
+// Weather keypad, three buttons a row.
+inline constexpr int kWeatherCount = 18;
+inline const QString kWeatherCaption[kWeatherCount] = {
+    QStringLiteral("快  晴"),     // 快__晴
+    QStringLiteral("晴"),         // 晴
+    QStringLiteral("曇\u3000り"), // 曇□り
+    QStringLiteral("煙\u3000霧"), // 煙□霧
+    QStringLiteral("雨"),         // 雨
+    QStringLiteral("にわか雨"),   // にわか雨
+    QStringLiteral("霧\u3000雨"), // 霧□雨
+    QStringLiteral("雨強し"),     // 雨強し
+    QStringLiteral("雷\u3000雨"), // 雷□雨
+    QStringLiteral("ひょう"),     // ひょう
+    QStringLiteral("みぞれ"),     // みぞれ
+    QStringLiteral("霧又氷霧"),   // 霧又氷霧
+    QStringLiteral("雪"),         // 雪
+    QStringLiteral("にわか雪"),   // にわか雪
+    QStringLiteral("あられ"),     // あられ
+    QStringLiteral("地吹雪"),     // 地吹雪
+    QStringLiteral("砂塵嵐"),     // 砂塵嵐
+    QStringLiteral("不\u3000明"), // 不□明
+};
+inline const QString kWeatherText[kWeatherCount] = {
+    QStringLiteral("  快  晴"), // __快__晴
+    QStringLiteral("    晴"),   // ____晴
+    QStringLiteral("  曇  り"), // __曇__り
+    QStringLiteral("  煙  霧"), // __煙__霧
+    QStringLiteral("    雨"),   // ____雨
+    QStringLiteral("にわか雨"), // にわか雨
+    QStringLiteral("  霧  雨"), // __霧__雨
+    QStringLiteral("雨 強 し"), // 雨_強_し
+    QStringLiteral("  雷  雨"), // __雷__雨
+    QStringLiteral("ひ ょ う"), // ひ_ょ_う
+    QStringLiteral("み ぞ れ"), // み_ぞ_れ
+    QStringLiteral("霧又氷霧"), // 霧又氷霧
+    QStringLiteral("    雪"),   // ____雪
+    QStringLiteral("にわか雪"), // にわか雪
+    QStringLiteral("あ ら れ"), // あ_ら_れ
+    QStringLiteral("地 吹 雪"), // 地_吹_雪
+    QStringLiteral("砂 塵 嵐"), // 砂_塵_嵐
+    QStringLiteral("  不  明"), // __不__明
+};
+
+// Title labels of the keypads (ordinary spaces).
+inline const QString kWindDirectionTitle = QStringLiteral("    Wind Direction   ");
+inline const QString kWeatherTitle = QStringLiteral("天  気");
+} // namespace KeypadVocabulary

@@ -1,0 +1,161 @@
+#include "sheets/SheetGrid.h"
+
+#include "sheets/SheetCellDelegate.h"
+#include "sheets/SheetGridModel.h"
+#include "sheets/TwipScale.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <cmath>
+
+SheetGrid::SheetGrid(int entryRows, int columns, QWidget *parent)
+    : QTableView(parent), m_model(new SheetGridModel(entryRows, columns, this))
+{
+    setModel(m_model);
+    setItemDelegate(new SheetCellDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab leaves the grid for the next control, as in any form.
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Numbers only: no input method composes into the grid.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    QHeaderView *header = horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+int SheetGrid::RowCount() const
+{
+    return m_model->rowCount();
+}
+
+int SheetGrid::ColumnCount() const
+{
+    return m_model->columnCount();
+}
+
+void SheetGrid::SetHeaderTexts(const QStringList &texts)
+{
+    m_model->SetHeaderTexts(texts);
+}
+
+QString SheetGrid::HeaderText(int column) const
+{
+    return m_model->HeaderText(column);
+}
+
+QList<int> SheetGrid::ShareWidths(int gridWidthTwips, double parts, std::span<const double> shares)
+{
+    QList<int> widths;
+    for (double share : shares)
+        widths << static_cast<int>(std::lround(gridWidthTwips / parts * share));
+    return widths;
+}
+
+void SheetGrid::SetColumnWidths(const QList<int> &twips, const TwipScale &scale)
+{
+    for (int c = 0; c < twips.size() && c < ColumnCount(); ++c)
+        setColumnWidth(c, scale.X(twips[c]));
+}
+
+int SheetGrid::Row() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+int SheetGrid::Col() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
+
+void SheetGrid::SetCurrentCell(int row, int column)
+{
+    row = qBound(1, row, RowCount());
+    column = qBound(0, column, ColumnCount() - 1);
+    setCurrentIndex(m_model->index(row - 1, column));
+}
+
+void SheetGrid::MoveDown()
+{
+    if (Row() < RowCount())
+        SetCurrentCell(Row() + 1, Col());
+}
+
+const QString &SheetGrid::Text(int row, int column) const
+{
+    return m_model->Text(row - 1, column);
+}
+
+void SheetGrid::SetText(int row, int column, const QString &text)
+{
+    m_model->SetText(row - 1, column, text);
+}
+
+SheetGrid::Filling::Filling(SheetGrid &grid) : m_grid(grid), m_updates(grid.updatesEnabled())
+{
+    m_grid.setUpdatesEnabled(false);
+    m_grid.m_model->BeginBatch();
+}
+
+SheetGrid::Filling::~Filling()
+{
+    m_grid.m_model->EndBatch();
+    m_grid.setUpdatesEnabled(m_updates);
+}
+
+void SheetGrid::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit CharacterTyped(kEnter);
+        return;
+    case Qt::Key_Backspace:
+        emit CharacterTyped(kBackspace);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        QTableView::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
+    // Shortcuts and menu keys belong to the window.
+    const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = event->text();
+    if ((event->modifiers() & commandKeys) || text.isEmpty() || !text.at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
+    // Every character of the event counts: a fast typist's repeated keys may arrive as one.
+    for (const QChar ch : text)
+        emit CharacterTyped(ch.unicode());
+}
+
+void SheetGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    emit CurrentCellChanged(current.isValid() ? current.row() + 1 : 0, current.column(),
+                            previous.isValid() ? previous.row() + 1 : 0, previous.isValid() ? previous.column() : 0);
+}

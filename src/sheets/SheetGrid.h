@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QTableView>
+#include <span>
+
+class SheetGridModel;
+class TwipScale;
+
+// The entry grid of a sheet: a fixed header row (row 0) above rows of text cells
+// (rows 1 to RowCount()). Rows are numbered as the user counts them, header included:
+// row r is the model's row r - 1. Nothing is edited in place: printable keys, Enter and
+// Backspace are handed to the sheet as character codes (CharacterTyped), the arrow,
+// page, Home and End keys move the current cell, and every other key is left to the
+// window (menus, Tab).
+class SheetGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    static constexpr int kBackspace = 8;
+    static constexpr int kEnter = 13;
+
+    SheetGrid(int entryRows, int columns, QWidget *parent = nullptr);
+
+    int RowCount() const; // entry rows, the header row not counted
+    int ColumnCount() const;
+
+    void SetHeaderTexts(const QStringList &texts);
+    QString HeaderText(int column) const;
+
+    // Column widths: the grid's width (twips) divided into parts, each column given its
+    // share, every width rounded to the nearest whole twip.
+    static QList<int> ShareWidths(int gridWidthTwips, double parts, std::span<const double> shares);
+    void SetColumnWidths(const QList<int> &twips, const TwipScale &scale);
+
+    // The current cell; Row() is 0 only while there is none.
+    int Row() const;
+    int Col() const;
+    // Makes (row, column) current as a user's move does (CurrentCellChanged follows).
+    // Rows are clamped to the entry rows, columns to the grid.
+    void SetCurrentCell(int row, int column);
+    void SetRow(int row) { SetCurrentCell(row, Col()); }
+    void SetCol(int column) { SetCurrentCell(Row(), column); }
+    // One row down as the Down-arrow key does: nothing on the last row.
+    void MoveDown();
+
+    const QString &Text(int row, int column) const;
+    void SetText(int row, int column, const QString &text);
+    const QString &CurrentText() const { return Text(Row(), Col()); }
+    void SetCurrentText(const QString &text) { SetText(Row(), Col(), text); }
+
+    // Held while a whole sheet is copied in or out: the grid neither repaints nor shows
+    // the cells changing until it is released, then repaints once.
+    class Filling
+    {
+    public:
+        explicit Filling(SheetGrid &grid);
+        ~Filling();
+        Filling(const Filling &) = delete;
+        Filling &operator=(const Filling &) = delete;
+
+    private:
+        SheetGrid &m_grid;
+        bool m_updates;
+    };
+
+signals:
+    // A character typed into the grid: its code (Backspace 8, Enter 13, else the
+    // character's Unicode value).
+    void CharacterTyped(int code);
+    // The current cell moved from (previousRow, previousColumn); rows counted as Row().
+    void CurrentCellChanged(int row, int column, int previousRow, int previousColumn);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    SheetGridModel *m_model;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sheets/Keypad.h"
+
+// The weather keypad "Command3": 18 buttons in six rows of three (index = 3 x row +
+// column), under its title box "天  気". Indices follow KeypadVocabulary.
+class WeatherKeypad : public Keypad
+{
+    Q_OBJECT
+public:
+    // buttonsLeft/buttonsTop: the top left button, titleLeft/titleTop: the title box, all
+    // in twips inside the parent; the title sits above the buttons.
+    WeatherKeypad(const TwipScale &scale, int buttonsLeft, int buttonsTop, int titleLeft, int titleTop,
+                  QWidget *parent = nullptr);
+};

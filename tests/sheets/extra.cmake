@@ -1,0 +1,5 @@
+# End-to-end test: the station sheet filled with the keyboard in the real nimbora on a
+# private X server, saved through the exit question (Xvfb and xdotool, as the smoke test).
+add_test(NAME sheets_e2e_station_sheet
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_station_sheet.sh $<TARGET_FILE:nimbora>)
+set_tests_properties(sheets_e2e_station_sheet PROPERTIES TIMEOUT 120)
