@@ -1,0 +1,243 @@
+#include "auxiliary/BrowserWindow.h"
+
+#include "auxiliary/AuxiliaryTexts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QToolBar>
+#include <QWebEngineHistory>
+#include <QWebEngineHttpRequest>
+#include <QWebEngineView>
+#include <cmath>
+
+namespace {
+constexpr int kTimerMilliseconds = 5;
+// Designed positions, twips.
+constexpr int kMarginTwips = 50;
+constexpr int kComboGapTwips = 15;
+constexpr int kInnerMarginTwips = 100;
+
+QStyle::StandardPixmap iconOf(const QString &key)
+{
+    if (key == u"Back")
+        return QStyle::SP_ArrowBack;
+    if (key == u"Forward")
+        return QStyle::SP_ArrowForward;
+    if (key == u"Stop")
+        return QStyle::SP_BrowserStop;
+    if (key == u"Refresh")
+        return QStyle::SP_BrowserReload;
+    if (key == u"Home")
+        return QStyle::SP_DirHomeIcon;
+    return QStyle::SP_FileDialogContentsView; // Search
+}
+} // namespace
+
+BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
+    : QWidget(parent), m_addresses(addresses), m_toolBar(new QToolBar(this)), m_addressPanel(new QWidget(this)),
+      m_addressLabel(new QLabel(QString::fromUtf16(AuxiliaryTexts::kAddressLabel), m_addressPanel)),
+      m_address(new QComboBox(m_addressPanel)), m_view(new QWebEngineView(this))
+{
+    setWindowTitle(QStringLiteral(" "));
+    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    m_addressPanel->setObjectName(QStringLiteral("picAddress"));
+    m_addressLabel->setObjectName(QStringLiteral("lblAddress"));
+    m_address->setObjectName(QStringLiteral("cboAddress"));
+    m_view->setObjectName(QStringLiteral("brwWebBrowser"));
+    m_timer.setObjectName(QStringLiteral("timTimer"));
+    m_timer.setInterval(kTimerMilliseconds);
+
+    BuildToolBar();
+
+    m_addressLabel->setBuddy(m_address);
+    m_address->setEditable(true);
+    // The list holds the starting address only: typed addresses are not added to it.
+    m_address->setInsertPolicy(QComboBox::NoInsert);
+    m_address->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_address->setMinimumContentsLength(10);
+    m_address->lineEdit()->installEventFilter(this);
+    // Chosen from the list. Enter in the box is handled by the event filter and never
+    // reaches the box's own Enter handling, so one Enter is one navigation.
+    connect(m_address, &QComboBox::activated, this, [this] { NavigateToAddressBoxText(); });
+
+    connect(&m_timer, &QTimer::timeout, this, &BrowserWindow::OnTimer);
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] {
+        m_requested = false;
+        m_loading = true;
+    });
+    connect(m_view, &QWebEngineView::loadFinished, this, [this] {
+        m_requested = false;
+        m_loading = false;
+        ShowLocationName();
+    });
+    connect(m_view, &QWebEngineView::titleChanged, this, [this] {
+        if (!IsBusy())
+            ShowLocationName();
+    });
+}
+
+BrowserWindow::~BrowserWindow() = default;
+
+int BrowserWindow::TwipsToPixelsX(int twips) const
+{
+    return int(std::lround(double(twips) * logicalDpiX() / 1440.0));
+}
+
+int BrowserWindow::TwipsToPixelsY(int twips) const
+{
+    return int(std::lround(double(twips) * logicalDpiY() / 1440.0));
+}
+
+void BrowserWindow::BuildToolBar()
+{
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setMovable(false);
+    for (const AuxiliaryTexts::ToolButtonText &button : AuxiliaryTexts::kToolButtons) {
+        const QString key = QString::fromUtf16(button.key);
+        QAction *action = m_toolBar->addAction(style()->standardIcon(iconOf(key)), QString::fromUtf16(button.caption));
+        action->setObjectName(key);
+        connect(action, &QAction::triggered, this, [this, key] { OnToolButton(key); });
+    }
+}
+
+void BrowserWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->showMaximized();
+    LoadBrowserWindow();
+}
+
+void BrowserWindow::LoadBrowserWindow()
+{
+    m_toolBar->update();
+    LayOut();
+    m_startingAddress = m_addresses.home;
+    if (m_startingAddress.isEmpty())
+        return;
+    m_address->setEditText(m_startingAddress.toString());
+    m_address->addItem(m_address->currentText());
+    m_address->setCurrentIndex(0);
+    m_timer.start();
+    // The start page is fetched afresh rather than from a cached copy.
+    Navigate(m_startingAddress, true);
+}
+
+void BrowserWindow::LayOut()
+{
+    const int margin = TwipsToPixelsX(kMarginTwips);
+    const int inner = TwipsToPixelsX(kInnerMarginTwips);
+    const int toolBarHeight = m_toolBar->sizeHint().height();
+    m_toolBar->setGeometry(0, 0, width(), toolBarHeight);
+
+    const QSize label = m_addressLabel->sizeHint();
+    m_addressLabel->setGeometry(margin, 0, label.width(), label.height());
+    const int comboTop = m_addressLabel->y() + m_addressLabel->height() + TwipsToPixelsY(kComboGapTwips);
+    const int comboHeight = m_address->sizeHint().height();
+    m_address->setGeometry(margin, comboTop, std::max(0, width() - inner), comboHeight);
+    m_addressPanel->setGeometry(0, toolBarHeight, width(), comboTop + comboHeight + TwipsToPixelsY(kMarginTwips));
+
+    const int viewTop = m_addressPanel->y() + m_addressPanel->height();
+    m_view->setGeometry(margin, viewTop, std::max(0, width() - inner),
+                        std::max(0, height() - viewTop - TwipsToPixelsY(kInnerMarginTwips)));
+}
+
+void BrowserWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+bool BrowserWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_address->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            NavigateToAddressBoxText();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BrowserWindow::NavigateToAddressBoxText()
+{
+    const QString text = m_address->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    m_timer.start();
+    Navigate(QUrl::fromUserInput(text));
+}
+
+void BrowserWindow::Navigate(const QUrl &address, bool fetchAfresh)
+{
+    if (!address.isValid())
+        return;
+    m_requested = true;
+    if (fetchAfresh) {
+        QWebEngineHttpRequest request(address);
+        request.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache"));
+        request.setHeader(QByteArrayLiteral("Pragma"), QByteArrayLiteral("no-cache"));
+        m_view->load(request);
+    } else {
+        m_view->load(address);
+    }
+}
+
+void BrowserWindow::OnToolButton(const QString &key)
+{
+    m_timer.start();
+    if (key == u"Back") {
+        if (m_view->history()->canGoBack()) {
+            m_requested = true;
+            m_view->back();
+        }
+    } else if (key == u"Forward") {
+        if (m_view->history()->canGoForward()) {
+            m_requested = true;
+            m_view->forward();
+        }
+    } else if (key == u"Refresh") {
+        if (!m_view->url().isEmpty()) {
+            m_requested = true;
+            m_view->reload();
+        }
+    } else if (key == u"Home") {
+        Navigate(m_addresses.home);
+    } else if (key == u"Search") {
+        Navigate(m_addresses.search);
+    } else if (key == u"Stop") {
+        m_timer.stop();
+        m_requested = false;
+        m_loading = false;
+        m_view->stop();
+        ShowLocationName();
+    }
+}
+
+void BrowserWindow::OnTimer()
+{
+    if (IsBusy()) {
+        setWindowTitle(QString::fromUtf16(AuxiliaryTexts::kConnecting));
+        return;
+    }
+    m_timer.stop();
+    ShowLocationName();
+}
+
+void BrowserWindow::ShowLocationName()
+{
+    QString name = m_view->title();
+    if (name.isEmpty())
+        name = m_view->url().toString();
+    // An empty caption would leave the window list without a name for this window.
+    setWindowTitle(name.isEmpty() ? QStringLiteral(" ") : name);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QToolBar;
+class QWebEngineView;
+
+// The small web browser inside the main window ("frmBrowser"): a toolbar (back,
+// forward, stop, refresh, home, search), the address box with its label, and the page.
+// Opened maximised. Its caption reads "接続中..." while a page loads and the page's
+// title otherwise. Nothing here waits for the network: a page that does not load
+// leaves the window as usable as before.
+class BrowserWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // The addresses behind the Home and Search buttons; home is also the address the
+    // window opens with (the start page that comes with the program).
+    struct Addresses
+    {
+        QUrl home;
+        QUrl search;
+    };
+
+    explicit BrowserWindow(const Addresses &addresses, QWidget *parent = nullptr);
+    ~BrowserWindow() override;
+
+    // The address opened when the window loads; set by the View menu command before the
+    // window is shown, and again by the window's own load step.
+    const QUrl &StartingAddress() const { return m_startingAddress; }
+    void SetStartingAddress(const QUrl &address) { m_startingAddress = address; }
+
+    // True from a navigation request until the page has finished loading (or Stop).
+    bool IsBusy() const { return m_requested || m_loading; }
+
+    QWebEngineView *View() const { return m_view; }
+    QComboBox *AddressBox() const { return m_address; }
+    QTimer &StatusTimer() { return m_timer; }
+
+    // Twips to pixels across and down this window's screen.
+    int TwipsToPixelsX(int twips) const;
+    int TwipsToPixelsY(int twips) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildToolBar();
+    void LoadBrowserWindow();
+    void LayOut();
+    void Navigate(const QUrl &address, bool fetchAfresh = false);
+    void NavigateToAddressBoxText();
+    void OnToolButton(const QString &key);
+    void OnTimer();
+    void ShowLocationName();
+
+    Addresses m_addresses;
+    QUrl m_startingAddress;
+    QToolBar *m_toolBar;
+    QWidget *m_addressPanel;
+    QLabel *m_addressLabel;
+    QComboBox *m_address;
+    QWebEngineView *m_view;
+    QTimer m_timer;
+    bool m_loaded = false;    // the load step ran
+    bool m_requested = false; // a navigation was asked for and has not started yet
+    bool m_loading = false;   // the page reported a load in progress
+};
