@@ -30,6 +30,9 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 
 unset QT_QPA_PLATFORM
+# The browser window opens at start-up; its engine will not start as root with the
+# sandbox on. The test switches the sandbox off for itself, never the program.
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$work/runtime"
 
