@@ -52,7 +52,8 @@ wait_for_window() {
 NIMBORA_SPLASH_MS=200 "$nimbora" >"$work/out.txt" 2>&1 &
 pid=$!
 
-main=$(wait_for_window '^Nimbora Ver\.2\.1\.1$' 30)
+# The browser opens maximised inside the main window, whose title then names it too.
+main=$(wait_for_window '^Nimbora Ver\.2\.1\.1( - \[.*\])?$' 30)
 echo "smoke: main window $main is up"
 
 # There is no window manager: hand the keyboard to the window, then use the menu.
