@@ -13,6 +13,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineView>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -41,14 +42,17 @@ QStyle::StandardPixmap iconOf(const QString &key)
 BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
     : QWidget(parent), m_addresses(addresses), m_toolBar(new QToolBar(this)), m_addressPanel(new QWidget(this)),
       m_addressLabel(new QLabel(QString::fromUtf16(AuxiliaryTexts::kAddressLabel), m_addressPanel)),
-      m_address(new QComboBox(m_addressPanel)), m_view(new QWebEngineView(this))
+      m_address(new QComboBox(m_addressPanel)), m_viewPlace(new QWidget(this))
 {
     setWindowTitle(QStringLiteral(" "));
     m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
     m_addressPanel->setObjectName(QStringLiteral("picAddress"));
     m_addressLabel->setObjectName(QStringLiteral("lblAddress"));
     m_address->setObjectName(QStringLiteral("cboAddress"));
-    m_view->setObjectName(QStringLiteral("brwWebBrowser"));
+    m_viewPlace->setAutoFillBackground(true);
+    QPalette white = m_viewPlace->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_viewPlace->setPalette(white);
     m_timer.setObjectName(QStringLiteral("timTimer"));
     m_timer.setInterval(kTimerMilliseconds);
 
@@ -66,6 +70,26 @@ BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
     connect(m_address, &QComboBox::activated, this, [this] { NavigateToAddressBoxText(); });
 
     connect(&m_timer, &QTimer::timeout, this, &BrowserWindow::OnTimer);
+}
+
+void BrowserWindow::CreateViewWhenOnScreen()
+{
+    // Starting the page engine takes a noticeable moment the first time: the main window
+    // is put on the screen first. A window that never gets there waits at most 2 s.
+    const QWindow *topLevel = window()->windowHandle();
+    if ((!topLevel || !topLevel->isExposed()) && ++m_waitsForScreen < 200) {
+        QTimer::singleShot(10, this, &BrowserWindow::CreateViewWhenOnScreen);
+        return;
+    }
+    CreateView();
+}
+
+void BrowserWindow::CreateView()
+{
+    if (m_view)
+        return;
+    m_view = new QWebEngineView(this);
+    m_view->setObjectName(QStringLiteral("brwWebBrowser"));
     connect(m_view, &QWebEngineView::loadStarted, this, [this] {
         m_requested = false;
         m_loading = true;
@@ -79,6 +103,15 @@ BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
         if (!IsBusy())
             ShowLocationName();
     });
+    delete m_viewPlace;
+    m_viewPlace = nullptr;
+    LayOut();
+    m_view->show();
+    if (m_pendingAddress.isValid()) {
+        const QUrl address = m_pendingAddress;
+        m_pendingAddress.clear();
+        Navigate(address, m_pendingAfresh);
+    }
 }
 
 BrowserWindow::~BrowserWindow() = default;
@@ -114,6 +147,7 @@ void BrowserWindow::showEvent(QShowEvent *event)
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->showMaximized();
     LoadBrowserWindow();
+    CreateViewWhenOnScreen();
 }
 
 void BrowserWindow::LoadBrowserWindow()
@@ -146,8 +180,9 @@ void BrowserWindow::LayOut()
     m_addressPanel->setGeometry(0, toolBarHeight, width(), comboTop + comboHeight + TwipsToPixelsY(kMarginTwips));
 
     const int viewTop = m_addressPanel->y() + m_addressPanel->height();
-    m_view->setGeometry(margin, viewTop, std::max(0, width() - inner),
-                        std::max(0, height() - viewTop - TwipsToPixelsY(kInnerMarginTwips)));
+    QWidget *page = m_view ? static_cast<QWidget *>(m_view) : m_viewPlace;
+    page->setGeometry(margin, viewTop, std::max(0, width() - inner),
+                      std::max(0, height() - viewTop - TwipsToPixelsY(kInnerMarginTwips)));
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent *event)
@@ -182,6 +217,11 @@ void BrowserWindow::Navigate(const QUrl &address, bool fetchAfresh)
     if (!address.isValid())
         return;
     m_requested = true;
+    if (!m_view) {
+        m_pendingAddress = address;
+        m_pendingAfresh = fetchAfresh;
+        return;
+    }
     if (fetchAfresh) {
         QWebEngineHttpRequest request(address);
         request.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache"));
@@ -195,6 +235,8 @@ void BrowserWindow::Navigate(const QUrl &address, bool fetchAfresh)
 void BrowserWindow::OnToolButton(const QString &key)
 {
     m_timer.start();
+    if (!m_view && key != u"Home" && key != u"Search" && key != u"Stop")
+        return; // nothing to go back to or reload yet
     if (key == u"Back") {
         if (m_view->history()->canGoBack()) {
             m_requested = true;
@@ -218,7 +260,9 @@ void BrowserWindow::OnToolButton(const QString &key)
         m_timer.stop();
         m_requested = false;
         m_loading = false;
-        m_view->stop();
+        m_pendingAddress.clear();
+        if (m_view)
+            m_view->stop();
         ShowLocationName();
     }
 }
@@ -235,8 +279,8 @@ void BrowserWindow::OnTimer()
 
 void BrowserWindow::ShowLocationName()
 {
-    QString name = m_view->title();
-    if (name.isEmpty())
+    QString name = m_view ? m_view->title() : QString();
+    if (name.isEmpty() && m_view)
         name = m_view->url().toString();
     // An empty caption would leave the window list without a name for this window.
     setWindowTitle(name.isEmpty() ? QStringLiteral(" ") : name);

@@ -13,7 +13,8 @@ class QWebEngineView;
 // forward, stop, refresh, home, search), the address box with its label, and the page.
 // Opened maximised. Its caption reads "接続中..." while a page loads and the page's
 // title otherwise. Nothing here waits for the network: a page that does not load
-// leaves the window as usable as before.
+// leaves the window as usable as before. The page engine is started only once the
+// main window is on the screen, so that start-up does not wait for it either.
 class BrowserWindow : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     // True from a navigation request until the page has finished loading (or Stop).
     bool IsBusy() const { return m_requested || m_loading; }
 
+    // The page view; nullptr until the page engine has been started after the window was shown.
     QWebEngineView *View() const { return m_view; }
     QComboBox *AddressBox() const { return m_address; }
     QTimer &StatusTimer() { return m_timer; }
@@ -52,6 +54,8 @@ protected:
 
 private:
     void BuildToolBar();
+    void CreateViewWhenOnScreen();
+    void CreateView();
     void LoadBrowserWindow();
     void LayOut();
     void Navigate(const QUrl &address, bool fetchAfresh = false);
@@ -66,7 +70,11 @@ private:
     QWidget *m_addressPanel;
     QLabel *m_addressLabel;
     QComboBox *m_address;
-    QWebEngineView *m_view;
+    QWidget *m_viewPlace; // stands where the page goes until the view exists
+    QWebEngineView *m_view = nullptr;
+    QUrl m_pendingAddress; // asked for before the view existed
+    bool m_pendingAfresh = false;
+    int m_waitsForScreen = 0;
     QTimer m_timer;
     bool m_loaded = false;    // the load step ran
     bool m_requested = false; // a navigation was asked for and has not started yet
