@@ -39,7 +39,8 @@ ManualPageWindow::ManualPageWindow(const ManualPage &page, const QString &pictur
         connect(m_scroll, &QScrollBar::valueChanged, this, &ManualPageWindow::MoveImage);
         connect(m_scroll, &QScrollBar::sliderMoved, this, &ManualPageWindow::MoveImage);
     }
-    setMaximumSize(sizeHint());
+    // The window may grow (a maximised child window fills the main window); the page then
+    // keeps its place at the top left on white.
     resize(sizeHint());
 }
 
