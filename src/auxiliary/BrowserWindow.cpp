@@ -18,6 +18,7 @@
 
 namespace {
 constexpr int kTimerMilliseconds = 5;
+constexpr qint64 kUnansweredRequestMs = 3000;
 // Designed positions, twips.
 constexpr int kMarginTwips = 50;
 constexpr int kComboGapTwips = 15;
@@ -98,6 +99,13 @@ void BrowserWindow::CreateView()
         m_requested = false;
         m_loading = false;
         ShowLocationName();
+    });
+    // A jump within the page changes the address without a load: it ends the request.
+    connect(m_view, &QWebEngineView::urlChanged, this, [this] {
+        if (m_requested && !m_loading) {
+            m_requested = false;
+            ShowLocationName();
+        }
     });
     connect(m_view, &QWebEngineView::titleChanged, this, [this] {
         if (!IsBusy())
@@ -216,7 +224,7 @@ void BrowserWindow::Navigate(const QUrl &address, bool fetchAfresh)
 {
     if (!address.isValid())
         return;
-    m_requested = true;
+    MarkRequested();
     if (!m_view) {
         m_pendingAddress = address;
         m_pendingAfresh = fetchAfresh;
@@ -232,6 +240,12 @@ void BrowserWindow::Navigate(const QUrl &address, bool fetchAfresh)
     }
 }
 
+void BrowserWindow::MarkRequested()
+{
+    m_requested = true;
+    m_requestClock.start();
+}
+
 void BrowserWindow::OnToolButton(const QString &key)
 {
     m_timer.start();
@@ -239,17 +253,17 @@ void BrowserWindow::OnToolButton(const QString &key)
         return; // nothing to go back to or reload yet
     if (key == u"Back") {
         if (m_view->history()->canGoBack()) {
-            m_requested = true;
+            MarkRequested();
             m_view->back();
         }
     } else if (key == u"Forward") {
         if (m_view->history()->canGoForward()) {
-            m_requested = true;
+            MarkRequested();
             m_view->forward();
         }
     } else if (key == u"Refresh") {
         if (!m_view->url().isEmpty()) {
-            m_requested = true;
+            MarkRequested();
             m_view->reload();
         }
     } else if (key == u"Home") {
@@ -269,6 +283,10 @@ void BrowserWindow::OnToolButton(const QString &key)
 
 void BrowserWindow::OnTimer()
 {
+    // A request that the page never took up (an address it was already showing) does not
+    // keep the window connecting for ever; a real load starts well within this time.
+    if (m_requested && !m_loading && m_view && m_requestClock.hasExpired(kUnansweredRequestMs))
+        m_requested = false;
     if (IsBusy()) {
         setWindowTitle(QString::fromUtf16(AuxiliaryTexts::kConnecting));
         return;

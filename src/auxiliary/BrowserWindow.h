@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -62,6 +63,7 @@ private:
     void NavigateToAddressBoxText();
     void OnToolButton(const QString &key);
     void OnTimer();
+    void MarkRequested();
     void ShowLocationName();
 
     Addresses m_addresses;
@@ -78,5 +80,6 @@ private:
     QTimer m_timer;
     bool m_loaded = false;    // the load step ran
     bool m_requested = false; // a navigation was asked for and has not started yet
-    bool m_loading = false;   // the page reported a load in progress
+    QElapsedTimer m_requestClock;
+    bool m_loading = false; // the page reported a load in progress
 };

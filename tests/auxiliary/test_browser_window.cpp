@@ -210,6 +210,25 @@ private slots:
         QTRY_VERIFY(!browser->StatusTimer().isActive());
     }
 
+    void aJumpWithinThePageEndsTheConnectingCaption()
+    {
+        OpenAtStart();
+        QUrl jump = pages->Url(u"start"_s);
+        jump.setFragment(u"below"_s);
+        browser->AddressBox()->setEditText(jump.toString());
+        QTest::keyClick(browser->AddressBox()->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(browser->View()->url(), jump);
+        QTRY_VERIFY(!browser->IsBusy());
+        QTRY_COMPARE(browser->windowTitle(), u"start"_s);
+        QTRY_VERIFY(!browser->StatusTimer().isActive());
+
+        // The same jump again: the address does not even change.
+        QTest::keyClick(browser->AddressBox()->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->IsBusy(), 4000);
+        QTRY_COMPARE(browser->windowTitle(), u"start"_s);
+        QTRY_VERIFY(!browser->StatusTimer().isActive());
+    }
+
     void backOnTheFirstPageDoesNothing()
     {
         OpenAtStart();
