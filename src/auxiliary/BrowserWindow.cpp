@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
 #include <cmath>
@@ -60,6 +62,7 @@ BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
     BuildToolBar();
 
     m_addressLabel->setBuddy(m_address);
+    setFocusProxy(m_address); // given the focus, the window is ready for an address
     m_address->setEditable(true);
     // The list holds the starting address only: typed addresses are not added to it.
     m_address->setInsertPolicy(QComboBox::NoInsert);
@@ -99,6 +102,11 @@ void BrowserWindow::CreateView()
         m_requested = false;
         m_loading = false;
         ShowLocationName();
+    });
+    // This browser has one window: a page that asks for a new one opens in this one.
+    connect(m_view->page(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
+        m_timer.start();
+        Navigate(request.requestedUrl());
     });
     // A jump within the page changes the address without a load: it ends the request.
     connect(m_view, &QWebEngineView::urlChanged, this, [this] {

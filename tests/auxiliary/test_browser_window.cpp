@@ -17,6 +17,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QToolBar>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <unistd.h>
 
@@ -72,14 +73,16 @@ private:
         requests << path;
         if (path == u"slow")
             m_held << socket;
+        else if (path == u"links")
+            Answer(socket, path, u"<a id=\"out\" href=\"/opened\" target=\"_blank\">out</a>"_s);
         else
             Answer(socket, path);
     }
 
-    static void Answer(QTcpSocket *socket, const QString &title)
+    static void Answer(QTcpSocket *socket, const QString &title, const QString &content = QString())
     {
         const QByteArray body =
-            u"<html><head><title>%1</title></head><body><p>%1</p></body></html>"_s.arg(title).toUtf8();
+            u"<html><head><title>%1</title></head><body><p>%1</p>%2</body></html>"_s.arg(title, content).toUtf8();
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
                       "Connection: close\r\nContent-Length: " +
                       QByteArray::number(body.size()) + "\r\n\r\n" + body);
@@ -227,6 +230,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!browser->IsBusy(), 4000);
         QTRY_COMPARE(browser->windowTitle(), u"start"_s);
         QTRY_VERIFY(!browser->StatusTimer().isActive());
+    }
+
+    void aLinkToANewWindowOpensHere()
+    {
+        OpenAtStart();
+        browser->AddressBox()->setEditText(pages->Url(u"links"_s).toString());
+        QTest::keyClick(browser->AddressBox()->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(browser->windowTitle(), u"links"_s);
+        browser->View()->page()->runJavaScript(u"document.getElementById('out').click();"_s);
+        QTRY_COMPARE(browser->windowTitle(), u"opened"_s);
+        QCOMPARE(browser->View()->url(), pages->Url(u"opened"_s));
     }
 
     void backOnTheFirstPageDoesNothing()
