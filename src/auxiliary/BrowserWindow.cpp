@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QOpenGLWidget>
 #include <QStyle>
 #include <QToolBar>
 #include <QWebEngineHistory>
@@ -52,6 +53,13 @@ BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
     m_addressPanel->setObjectName(QStringLiteral("picAddress"));
     m_addressLabel->setObjectName(QStringLiteral("lblAddress"));
     m_address->setObjectName(QStringLiteral("cboAddress"));
+    // The page view draws through OpenGL, which needs the main window's own window to be
+    // made for it. This hidden stand-in tells the main window so before it is first put on
+    // the screen; otherwise the main window would be made afresh (and flicker, with a new
+    // window id) when the page engine starts.
+    auto *surfaceHint = new QOpenGLWidget(this);
+    surfaceHint->setObjectName(QStringLiteral("surfaceHint"));
+    surfaceHint->hide();
     m_viewPlace->setAutoFillBackground(true);
     QPalette white = m_viewPlace->palette();
     white.setColor(QPalette::Window, Qt::white);

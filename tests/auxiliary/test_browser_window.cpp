@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWindow>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -307,6 +308,9 @@ private slots:
         MainWindow main(app.ctx);
         main.LoadMainWindow();
         main.show();
+        // The page engine will start in the main window's own window: it is not made afresh.
+        const WId windowId = main.winId();
+        const QWindow *handle = main.windowHandle();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto *shown = main.findChild<BrowserWindow *>(u"frmBrowser"_s);
         QVERIFY(shown);
@@ -317,8 +321,12 @@ private slots:
         // The main window answers meanwhile: its menus work.
         main.MenuAction(u"mnuWindowCascade"_s)->trigger();
         QVERIFY(shown->IsBusy());
+        QTRY_VERIFY(shown->View());
         pages->ReleaseSlow();
         QTRY_COMPARE(shown->windowTitle(), u"slow"_s);
+        QTest::qWait(100);
+        QCOMPARE(main.winId(), windowId);
+        QCOMPARE(main.windowHandle(), handle);
         QVERIFY(app.prompts.shown.isEmpty());
     }
 };
@@ -329,7 +337,7 @@ int main(int argc, char *argv[])
     // turns it off, the test does for itself.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
     QApplication app(argc, argv);
     AppTestFixture::UseSettingsFolder(QDir::tempPath() + u"/nimbora-test-browser"_s);
     TestBrowserWindow test;
