@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QStyle>
 #include <QToolBar>
@@ -57,9 +59,14 @@ BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
     // made for it. This hidden stand-in tells the main window so before it is first put on
     // the screen; otherwise the main window would be made afresh (and flicker, with a new
     // window id) when the page engine starts.
-    auto *surfaceHint = new QOpenGLWidget(this);
-    surfaceHint->setObjectName(QStringLiteral("surfaceHint"));
-    surfaceHint->hide();
+    // Only on the desktop's display servers: elsewhere (the offscreen platform) the page is
+    // drawn without OpenGL, and the stand-in cannot be made.
+    const QString platform = QGuiApplication::platformName();
+    if ((platform == u"xcb" || platform.startsWith(u"wayland")) && QOpenGLContext::globalShareContext()) {
+        auto *surfaceHint = new QOpenGLWidget(this);
+        surfaceHint->setObjectName(QStringLiteral("surfaceHint"));
+        surfaceHint->hide();
+    }
     m_viewPlace->setAutoFillBackground(true);
     QPalette white = m_viewPlace->palette();
     white.setColor(QPalette::Window, Qt::white);

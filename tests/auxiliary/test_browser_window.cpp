@@ -338,6 +338,8 @@ int main(int argc, char *argv[])
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
+    // As the program does: the page engine shares its OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     AppTestFixture::UseSettingsFolder(QDir::tempPath() + u"/nimbora-test-browser"_s);
     TestBrowserWindow test;
