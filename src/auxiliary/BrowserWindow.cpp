@@ -43,6 +43,21 @@ QStyle::StandardPixmap iconOf(const QString &key)
         return QStyle::SP_DirHomeIcon;
     return QStyle::SP_FileDialogContentsView; // Search
 }
+
+// The page view draws through OpenGL, which needs the main window's own window to be made
+// for it. A hidden OpenGL stand-in tells the main window so before it is first put on the
+// screen; otherwise the main window is made afresh (it flickers and gets a new window id)
+// when the page engine starts. Only on the desktop's display servers: elsewhere (the
+// offscreen platform) the page is drawn without OpenGL and the stand-in cannot be made.
+void AddSurfaceHint(QWidget *window)
+{
+    const QString platform = QGuiApplication::platformName();
+    if ((platform == u"xcb" || platform.startsWith(u"wayland")) && QOpenGLContext::globalShareContext()) {
+        auto *hint = new QOpenGLWidget(window);
+        hint->setObjectName(QStringLiteral("surfaceHint"));
+        hint->hide();
+    }
+}
 } // namespace
 
 BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
@@ -55,18 +70,7 @@ BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
     m_addressPanel->setObjectName(QStringLiteral("picAddress"));
     m_addressLabel->setObjectName(QStringLiteral("lblAddress"));
     m_address->setObjectName(QStringLiteral("cboAddress"));
-    // The page view draws through OpenGL, which needs the main window's own window to be
-    // made for it. This hidden stand-in tells the main window so before it is first put on
-    // the screen; otherwise the main window would be made afresh (and flicker, with a new
-    // window id) when the page engine starts.
-    // Only on the desktop's display servers: elsewhere (the offscreen platform) the page is
-    // drawn without OpenGL, and the stand-in cannot be made.
-    const QString platform = QGuiApplication::platformName();
-    if ((platform == u"xcb" || platform.startsWith(u"wayland")) && QOpenGLContext::globalShareContext()) {
-        auto *surfaceHint = new QOpenGLWidget(this);
-        surfaceHint->setObjectName(QStringLiteral("surfaceHint"));
-        surfaceHint->hide();
-    }
+    AddSurfaceHint(this);
     m_viewPlace->setAutoFillBackground(true);
     QPalette white = m_viewPlace->palette();
     white.setColor(QPalette::Window, Qt::white);

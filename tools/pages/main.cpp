@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextStream>
 #include <cstdio>
@@ -33,13 +34,8 @@ void report(const QString &text)
 // Writes image to path through a temporary file, so that a broken run leaves no half page.
 bool saveAtomically(const QImage &image, const QString &path)
 {
-    const QString temporary = path + QStringLiteral(".part");
-    if (!image.save(temporary, "PNG")) {
-        report(QStringLiteral("cannot write %1").arg(temporary));
-        return false;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(temporary, path)) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         report(QStringLiteral("cannot write %1").arg(path));
         return false;
     }
