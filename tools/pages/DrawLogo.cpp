@@ -40,13 +40,13 @@ QImage DrawLogo(int size)
     p.drawPath(line);
     p.setPen(Qt::NoPen);
     p.setBrush(front);
-    for (const qreal at : {0.3, 0.62, 0.92}) {
+    for (const qreal at : {0.28, 0.6, 0.88}) {
         const QPointF point = line.pointAtPercent(at);
         const qreal angle = line.angleAtPercent(at);
         p.save();
         p.translate(point);
         p.rotate(-angle);
-        p.drawPie(QRectF(-4.2, -4.2, 8.4, 8.4), 0, 180 * 16);
+        p.drawPie(QRectF(-6.0, -6.0, 12.0, 12.0), 0, 180 * 16);
         p.restore();
     }
     p.setClipping(false);
