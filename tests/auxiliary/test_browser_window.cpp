@@ -2,6 +2,7 @@
 #include "app/AppTestFixture.h"
 #include "app/MainWindow.h"
 #include "auxiliary/AuxiliaryTexts.h"
+#include "auxiliary/AuxiliaryWindows.h"
 #include "auxiliary/BrowserWindow.h"
 
 #include <QAbstractItemView>
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -294,6 +296,30 @@ private slots:
 
         button(*browser, u"Home"_s)->trigger();
         QTRY_COMPARE(browser->windowTitle(), u"start"_s);
+    }
+
+    void theStartPageComesWithTheProgramAndWorksOffline()
+    {
+        const QString binary = qEnvironmentVariable("NIMBORA_BINARY_DIR");
+        const QString folder =
+            binary.isEmpty() ? QCoreApplication::applicationDirPath() + u"/data"_s : binary + u"/bin/data"_s;
+        const QString path = folder + u'/' + QString::fromUtf16(AuxiliaryFiles::kStartPage);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString html = QString::fromUtf8(file.readAll());
+        // Nothing it shows is fetched from elsewhere: no outside style sheets, scripts or pictures.
+        static const QRegularExpression outside(u"(src|<link[^>]*href)\\s*=\\s*\"(https?:)?//"_s);
+        QVERIFY(!html.contains(outside));
+        // The links a listener needs: the weather charts and forecasts, and the broadcast times.
+        QVERIFY(html.contains(u"https://www.jma.go.jp/bosai/weather_map/"_s));
+        QVERIFY(html.contains(u"https://www.jma.go.jp/bosai/forecast/"_s));
+        QVERIFY(html.contains(u"気象通報"_s));
+
+        browser = std::make_unique<BrowserWindow>(
+            BrowserWindow::Addresses{QUrl::fromLocalFile(path), pages->Url(u"search"_s)});
+        browser->show();
+        QTRY_COMPARE(browser->windowTitle(), u"Nimbora スタートページ"_s);
+        QVERIFY(pages->requests.isEmpty());
     }
 
     void startUpShowsTheMainWindowBeforeThePageHasLoaded()
