@@ -1,6 +1,7 @@
 #include "app/AppWindows.h"
 
 #include "app/AppContext.h"
+#include "auxiliary/AuxiliaryWindows.h"
 #include "sheets/MemoWindow.h"
 #include "sheets/ShipSheet.h"
 #include "sheets/StationSheet.h"
@@ -18,4 +19,5 @@ void RegisterAppWindows(AppContext &ctx)
                                                    }});
     ctx.windows.Register(QStringLiteral("frmDocument"),
                          {WindowRegistry::Kind::Child, [&ctx] { return new MemoWindow(ctx); }, {}});
+    RegisterAuxiliaryWindows(ctx);
 }

@@ -13,6 +13,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The browser window's page engine shares its OpenGL contexts; this must be said
+    // before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // The settings store and the per-user work folder are found under these names.
     QApplication::setOrganizationName(ProductName());

@@ -14,7 +14,7 @@ mkdir -p "$work/out"
 cp "$sample" "$work/sample.nbf"
 cp "${sample%.*}.BMP" "$work/sample.BMP"
 start_nimbora "$nimbora"
-main=$(wait_for_window '^Nimbora Ver\.2\.1\.1$' 30) || fail "no main window"
+main=$(wait_for_window "$main_title" 30) || fail "no main window"
 
 # Open right after start-up asks the save question first.
 question=$(file_menu_command "$main" o) || fail "the save question did not come before Open"

@@ -8,59 +8,13 @@
 set -euo pipefail
 
 nimbora=${1:?usage: e2e_station_sheet.sh path/to/nimbora}
-for tool in Xvfb xdotool iconv; do
-    command -v $tool >/dev/null || { echo "e2e: $tool is missing (tools/setup-debian.sh installs it)" >&2; exit 1; }
-done
+command -v iconv >/dev/null || { echo "e2e: iconv is missing" >&2; exit 1; }
+e2e_name=e2e-stations
+source "$(dirname "$0")/../support/xvfb_session.sh"
 
-work=$(mktemp -d)
-pid=
-xvfb=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "e2e: $*" >&2; [ -f "$work/out.txt" ] && cat "$work/out.txt" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.txt" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
-
-unset QT_QPA_PLATFORM
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$work/runtime"
-
-# Prints the id of the first visible window whose name matches $1, waiting up to $2 seconds.
-wait_for_window() {
-    local deadline=$((SECONDS + $2)) id
-    while [ $SECONDS -le $deadline ]; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
-        kill -0 "$pid" 2>/dev/null || { echo "e2e: nimbora ended early" >&2; return 1; }
-        sleep 0.1
-    done
-    echo "e2e: no window named $1 after $2 s" >&2
-    return 1
-}
-
-# Prints the id of a visible window of the program other than those given, waiting up to 10 s.
-wait_for_other_window() {
-    local deadline=$((SECONDS + 10)) id
-    while [ $SECONDS -le $deadline ]; do
-        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-            case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-NIMBORA_SPLASH_MS=200 "$nimbora" >"$work/out.txt" 2>&1 &
-pid=$!
-main=$(wait_for_window '^Nimbora Ver\.' 30) || fail "no main window"
+start_xvfb
+start_nimbora "$nimbora"
+main=$(wait_for_window "$main_title" 30) || fail "no main window"
 
 # View > station sheet. There is no window manager: hand the keyboard to the window first.
 # Child windows are no X windows of their own: the saved file tells whether it opened.
@@ -97,35 +51,11 @@ sleep 0.3
 
 # File > exit, "Yes" to the question, then the file name in the save dialog.
 saved=$work/typed.nbf
-question=
-for attempt in 1 2 3; do
-    xdotool windowfocus --sync "$main"
-    xdotool key --clearmodifiers alt+f
-    sleep 0.3
-    xdotool key x
-    if question=$(wait_for_window '^ファイルの保存確認$' 5); then break; fi
-done
-[ -n "$question" ] || fail "the exit question did not come"
-xdotool windowfocus --sync "$question"
-xdotool key y
-dialog=$(wait_for_other_window "$main" "$question") || fail "no save dialog"
-xdotool windowfocus --sync "$dialog"
-sleep 0.3
-xdotool key ctrl+a
-xdotool type --delay 10 "$saved"
-xdotool key Return
-
-status=
-for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "nimbora did not end after saving"
-pid=
-[ "$status" -eq 0 ] || fail "nimbora ended with status $status"
+question=$(file_menu_command "$main" x) || fail "the exit question did not come"
+focus_and_keys "$question" y
+dialog=$(wait_for_other_window 10 "$main" "$question") || fail "no save dialog"
+type_file_name "$dialog" "$saved" '! kill -0 "$pid" 2>/dev/null' || fail "nimbora did not end after saving"
+wait_for_exit 10
 [ -f "$saved" ] || fail "no document saved at $saved"
 
 # Record 1 is the header; records 2-551 the stations, ten a station (main then auxiliary).

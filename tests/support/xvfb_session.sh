@@ -36,7 +36,13 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
     export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$work/runtime"
+    # The browser's page engine refuses to run as root with its sandbox on; only tests
+    # turn it off, and only for themselves.
+    if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 }
+
+# The main window's title; a maximised child window adds its caption in brackets.
+main_title='^Nimbora Ver\.[0-9.]+( - \[.*\])?$'
 
 # Starts a copy of the program with its data folder in $work/prog, so that its work folders
 # ($work/prog/DATA, $work/prog/TENKIZU) belong to this run alone.
@@ -93,7 +99,7 @@ wait_for_other_window() {
     shift
     deadline=$((SECONDS + seconds))
     while [ $SECONDS -le $deadline ]; do
-        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
             case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
         done
         sleep 0.1

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+struct AppContext;
+
+// Registers the manual pages ("Manual1" to "Manual9"), the browser window ("frmBrowser")
+// and the about box ("frmAbout") with ctx.windows.
+void RegisterAuxiliaryWindows(AppContext &ctx);
+
+namespace AuxiliaryFiles {
+// The start page that comes with the program, in the data folder.
+inline constexpr char16_t kStartPage[] = u"start/index.html";
+// The about box's logo, in the data folder.
+inline constexpr char16_t kLogo[] = u"LOGO.PNG";
+} // namespace AuxiliaryFiles
+
+// The web search page behind the browser's Search button.
+QUrl WebSearchAddress();
