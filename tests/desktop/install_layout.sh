@@ -71,7 +71,8 @@ xmllint --noout "$share/mime/packages/nimbora.xml" || fail "the file type is not
 mimetype=$(xmllint --xpath 'string(//*[local-name()="mime-type"]/@type)' "$share/mime/packages/nimbora.xml")
 [ "$mimetype" = application/x-nimbora ] || fail "the file type is $mimetype"
 [ "$(key MimeType)" = "$mimetype;" ] || fail "the desktop entry's MimeType is $(key MimeType), not $mimetype"
-update-mime-database "$share/mime" >"$work/out.txt" 2>&1 || fail "update-mime-database failed"
+# Told about the prefix, it only speaks up about faults in the file type.
+XDG_DATA_DIRS=$share:/usr/share update-mime-database "$share/mime" >"$work/out.txt" 2>&1 || fail "update-mime-database failed"
 [ -s "$work/out.txt" ] && fail "update-mime-database complained"
 grep -qx "[0-9]*:$mimetype:\*\.nbf" "$share/mime/globs2" || fail "no glob *.nbf for $mimetype"
 [ -f "$share/mime/${mimetype}.xml" ] || fail "update-mime-database did not register $mimetype"

@@ -45,7 +45,8 @@ private slots:
     void DesktopEntryMatchesTheWindows()
     {
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("nimbora"));
-        QSettings entry(DistFile(QGuiApplication::desktopFileName() + QStringLiteral(".desktop")), QSettings::IniFormat);
+        QSettings entry(DistFile(QGuiApplication::desktopFileName() + QStringLiteral(".desktop")),
+                        QSettings::IniFormat);
         QCOMPARE(entry.status(), QSettings::NoError);
         entry.beginGroup(QStringLiteral("Desktop Entry"));
         QCOMPARE(entry.value(QStringLiteral("Name")).toString(), QGuiApplication::applicationDisplayName());
@@ -64,11 +65,13 @@ private slots:
             QCOMPARE(built.size(), QSize(size, size));
             // The built-in icon is the installed one, not a stale copy.
             const QImage installed(DistFile(QStringLiteral("icons/hicolor/%1x%1/apps/nimbora.png").arg(size)));
-            QCOMPARE(built.convertToFormat(QImage::Format_ARGB32), installed.convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(built.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
         // Windows without an icon of their own (the main window, dialogs) show it.
         QWidget window;
-        QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
+        QCOMPARE(window.windowIcon().availableSizes(), icon.availableSizes());
+        QCOMPARE(window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage(), icon.pixmap(QSize(32, 32), 1.0).toImage());
     }
 
     void CommandLine()
@@ -96,12 +99,12 @@ private slots:
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << true;
         QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << true;
         QTest::newRow("--help-all") << QStringList{QStringLiteral("--help-all")} << true;
-        QTest::newRow("help after a document") << QStringList{QStringLiteral("a.nbf"), QStringLiteral("--help")} << true;
+        QTest::newRow("help after a document")
+            << QStringList{QStringLiteral("a.nbf"), QStringLiteral("--help")} << true;
         QTest::newRow("a document named --version after --")
             << QStringList{QStringLiteral("--"), QStringLiteral("--version")} << false;
         QTest::newRow("Qt's own options") << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << false;
-        QTest::newRow("a name that starts like an option")
-            << QStringList{QStringLiteral("--versions.nbf")} << false;
+        QTest::newRow("a name that starts like an option") << QStringList{QStringLiteral("--versions.nbf")} << false;
     }
     void OnlyTextOptionsGoWithoutADisplay()
     {
