@@ -113,8 +113,12 @@ grep -q -- '--version' "$work/out.txt" && grep -q '^  document ' "$work/out.txt"
 start_xvfb
 NIMBORA_SPLASH_MS=200 "$prefix/bin/nimbora" "$sample" >"$work/out.txt" 2>&1 &
 pid=$!
-# Exactly this title: an application display name would add a suffix to it.
 main=$(wait_for_window '^Nimbora Ver\.2\.1\.1$' 30) || fail "no main window"
+# Exactly this title in the name the desktop shows too (an explicit application display
+# name would add " — Nimbora" to it there).
+xprop -id "$main" _NET_WM_NAME >"$work/name.txt" 2>&1 || fail "xprop failed"
+[ "$(cat "$work/name.txt")" = '_NET_WM_NAME(UTF8_STRING) = "Nimbora Ver.2.1.1"' ] ||
+    fail "the main window is called $(cat "$work/name.txt")"
 # The document opens: its drawing becomes the work picture, kept in the per-user data folder
 # although the prefix is writable.
 userwork=$XDG_DATA_HOME/Nimbora/Nimbora
