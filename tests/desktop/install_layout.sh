@@ -111,6 +111,8 @@ grep -q -- '--version' "$work/out.txt" && grep -q '^  document ' "$work/out.txt"
 
 # --- The installed desktop program on a private X server
 start_xvfb
+# The browser engine refuses its sandbox to root; only this test run goes without it.
+[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 NIMBORA_SPLASH_MS=200 "$prefix/bin/nimbora" "$sample" >"$work/out.txt" 2>&1 &
 pid=$!
 main=$(wait_for_window '^Nimbora Ver\.2\.1\.1$' 30) || fail "no main window"
