@@ -45,7 +45,8 @@ for f in ./usr/bin/nimbora ./usr/bin/nimbora-cli ./usr/share/nimbora/JAPANMAP.DA
     ./usr/share/nimbora/examples/winter.nbf ./usr/share/nimbora/examples/winter.BMP \
     ./usr/share/applications/nimbora.desktop ./usr/share/mime/packages/nimbora.xml \
     ./usr/share/metainfo/io.github.nimbora.nimbora.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/nimbora.svg \
-    ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/nimbora.png; do
+    ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/nimbora.png \
+    ./usr/share/man/man1/nimbora.1.gz ./usr/share/man/man1/nimbora-cli.1.gz; do
     grep -qx -- "$f" <<<"$paths" || fail "the package lacks $f"
 done
 grep -v -e '^\./$' -e '^\./usr/' <<<"$paths" && fail "the package installs outside /usr"

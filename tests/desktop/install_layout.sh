@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed layout. Installs the build into a temporary prefix and checks:
-# - the files of the standard layout, the whole build data folder among them, the icon sizes;
+# - the files of the standard layout, the whole build data folder among them, the icon sizes,
+#   the man pages;
 # - the desktop entry, the file type and the AppStream metadata with the Debian tools, and
 #   that they name each other (file type, icon, program);
 # - the installed nimbora-cli finds the installed data;
@@ -13,7 +14,7 @@ build=${1:?usage: install_layout.sh BUILD_DIR SOURCE_DIR}
 source_dir=${2:?}
 e2e_name=desktop-install
 source "$source_dir/tests/support/xvfb_session.sh"
-for tool in desktop-file-validate update-desktop-database appstreamcli update-mime-database xmllint xprop; do
+for tool in desktop-file-validate update-desktop-database appstreamcli update-mime-database xmllint xprop groff; do
     command -v $tool >/dev/null || fail "$tool is missing (tools/setup-debian.sh installs it)"
 done
 
@@ -53,6 +54,15 @@ for size in 16 22 24 32 48 64 128 256; do
     [ "$(png_size "$png")" = "${size}x${size}" ] || fail "the ${size}px icon is $(png_size "$png")"
 done
 xmllint --noout "$share/icons/hicolor/scalable/apps/nimbora.svg" || fail "the scalable icon is not well-formed"
+for page in nimbora nimbora-cli; do
+    man=$share/man/man1/$page.1.gz
+    [ -f "$man" ] || fail "no man page for $page"
+    zcat "$man" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z >"$work/out.txt" 2>&1 || fail "groff failed on $page.1"
+    [ -s "$work/out.txt" ] && fail "groff warns about $page.1"
+    # The NAME line, as roff writes it: "nimbora\-cli \- ..."
+    name=$(zcat "$man" | awk '/^\.SH NAME/ { getline; print; exit }')
+    [[ "$name" == "${page//-/\\-} \\- "* ]] || fail "$page.1 is named $name"
+done
 
 # --- Desktop entry, file type, metadata
 desktop=$share/applications/nimbora.desktop
