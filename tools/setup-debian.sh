@@ -11,6 +11,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-apps xdotool imagemagick poppler-utils
   qt6-translations-l10n
+  desktop-file-utils appstream shared-mime-info libxml2-utils x11-utils
+  dpkg-dev file groff-base
 )
 
 missing=()

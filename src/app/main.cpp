@@ -1,12 +1,10 @@
 #include "app/AppContext.h"
-#include "app/AppInfo.h"
 #include "app/AppWindows.h"
+#include "app/ApplicationIdentity.h"
 #include "app/JapaneseUi.h"
 #include "app/QtPrompts.h"
 #include "app/StartUp.h"
 #include "document/Workspace.h"
-
-#include "document/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,19 +14,25 @@ int main(int argc, char *argv[])
     // The browser window's page engine shares its OpenGL contexts; this must be said
     // before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    // --help and --version print and end: a core application serves them, so that they
+    // work where there is no display (a terminal over ssh, a package check).
+    if (AsksOnlyForText(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        SetApplicationNames();
+        QCommandLineParser parser;
+        DefineCommandLine(parser);
+        parser.process(app); // prints and exits
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    // The settings store and the per-user work folder are found under these names.
-    QApplication::setOrganizationName(ProductName());
-    QApplication::setApplicationName(ProductName());
-    QApplication::setApplicationVersion(VersionText());
+    SetApplicationNames();
+    SetDesktopIdentity();
     JapaneseUi::SetUp(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Nimbora: weather maps from the radio weather bulletin"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("document"), QStringLiteral("A .nbf document to open after start-up."),
-                                 QStringLiteral("[document]"));
+    DefineCommandLine(parser);
     parser.process(app);
 
     Workspace workspace(Folders::ForApplication());

@@ -27,14 +27,18 @@ Folders Folders::ForApplication()
     const QString programFolder = QCoreApplication::applicationDirPath();
 
     QString data = programFolder + QStringLiteral("/data");
+    bool installed = false;
     if (!QFileInfo(data).isDir()) {
-        const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/nimbora"));
-        if (QFileInfo(installed).isDir())
-            data = installed;
+        const QString shared = QDir::cleanPath(programFolder + QStringLiteral("/../share/nimbora"));
+        installed = QFileInfo(shared).isDir();
+        if (installed)
+            data = shared;
     }
 
+    // An installed program keeps each user's files in that user's data folder, even when
+    // its bin/ happens to be writable (a prefix in the home folder, a root session).
     QString work = programFolder;
-    if (!IsWritableFolder(work))
+    if (installed || !IsWritableFolder(work))
         work = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     return Folders(data, work);
 }

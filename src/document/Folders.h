@@ -13,7 +13,7 @@ class Folders
 public:
     // Folders for the installed program: data beside the program in the build tree
     // (<bin>/data) or the installed share folder; the work root beside the program
-    // when that is writable, else the per-user data folder.
+    // when that is writable and not installed, else the per-user data folder.
     static Folders ForApplication();
 
     // Explicit folders (tests, the command-line tool).
