@@ -1,12 +1,11 @@
 #include "app/AppWindows.h"
 
 #include "app/AppContext.h"
+#include "mapwin/ui/MapWindow.h"
 
 void RegisterAppWindows(AppContext &ctx)
 {
-    // Windows are added here as they are written, for instance:
-    //   ctx.windows.Register(QStringLiteral("Form1"), {WindowRegistry::Kind::Child,
-    //       [&ctx] { return new StationSheet(ctx); }, {}});
-    // Until then the View, Manual and About commands find no window and do nothing.
-    Q_UNUSED(ctx);
+    // The map window; its activation refreshes it, so the View command needs nothing more.
+    ctx.windows.Register(QStringLiteral("Form6"),
+                         {WindowRegistry::Kind::Child, [&ctx] { return new MapWindow(ctx); }, {}});
 }

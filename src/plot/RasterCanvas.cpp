@@ -286,7 +286,7 @@ void RasterCanvas::PainterEllipse(QPoint centre, double rx, double ry, QRgb colo
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (m_xor)
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(MakePen(colour, m_penWidth, false));
+    painter.setPen(MakePen(colour, m_penWidth, m_dotted));
     if (m_fillMode == FillMode::Solid)
         painter.setBrush(QColor::fromRgb(colour));
     painter.drawEllipse(QPointF(centre), rx, ry);

@@ -47,7 +47,7 @@ public:
 
     FillMode CurrentFillMode() const { return m_fillMode; }
 
-    // Lines drawn dotted (every other pixel) while set; for rubber bands.
+    // Lines and circles drawn dotted while set; for rubber bands.
     void SetDotted(bool dotted) { m_dotted = dotted; }
     bool Dotted() const { return m_dotted; }
     // Everything drawn while set is combined with the image by exclusive or of the

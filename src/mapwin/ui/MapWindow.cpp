@@ -1,0 +1,291 @@
+#include "mapwin/ui/MapWindow.h"
+
+#include "app/AppContext.h"
+#include "app/PromptTexts.h"
+#include "app/Prompts.h"
+#include "document/SheetVocabulary.h"
+#include "document/Workspace.h"
+#include "mapwin/MapWindowTexts.h"
+#include "mapwin/ui/MapCanvasView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kMapCode = QStringLiteral("6");
+} // namespace
+
+MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
+    : QWidget(parent), m_ctx(ctx), m_canvas(kCanvasPixels), m_picture(m_canvas, ctx.workspace),
+      m_sketcher(m_canvas, ctx.workspace.values), m_scroll(new QScrollArea(this)), m_view(new MapCanvasView(m_canvas))
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(SheetVocabulary::kMapWindow);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    m_scroll->setObjectName(QStringLiteral("MapScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setPalette(black);
+    m_scroll->setBackgroundRole(QPalette::Window);
+    m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_scroll->setWidget(m_view);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setFocusProxy(m_view);
+    setFocusProxy(m_view);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+
+    connect(m_view, &MapCanvasView::pressed, this, &MapWindow::OnPress);
+    connect(m_view, &MapCanvasView::moved, this, &MapWindow::OnMove);
+    connect(m_view, &MapCanvasView::released, this, &MapWindow::OnRelease);
+    connect(m_view, &MapCanvasView::focusArrived, this, &MapWindow::OnFocus);
+    SetPointer(Qt::ArrowCursor);
+
+    m_ctx.StoreWorkPicture = [this] { return StoreWorkPicture(); };
+    m_ctx.RefreshMapWindow = [this] { RefreshMapWindow(); };
+    m_ctx.DrawCommand = [this](const QString &item) { DrawCommand(item); };
+}
+
+MapWindow::~MapWindow()
+{
+    m_ctx.StoreWorkPicture = nullptr;
+    m_ctx.RefreshMapWindow = nullptr;
+    m_ctx.DrawCommand = nullptr;
+}
+
+void MapWindow::UpdateCaption()
+{
+    setWindowTitle(DocumentCaption(SheetVocabulary::kMapWindow, m_ctx.workspace.values.DocumentPath));
+}
+
+void MapWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ConnectToArea();
+}
+
+void MapWindow::ConnectToArea()
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub || sub == m_sub)
+        return;
+    m_sub = sub;
+    // The map window opens maximised.
+    sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
+    // The area's activation signal follows the active child window only; the window
+    // state of a child also changes when the whole program loses activation (a message
+    // box, another program), which must not store and reload the map.
+    if (QMdiArea *area = sub->mdiArea()) {
+        connect(area, &QMdiArea::subWindowActivated, this, &MapWindow::OnSubWindowActivated);
+        if (area->activeSubWindow() == sub)
+            Activated();
+    }
+}
+
+void MapWindow::OnSubWindowActivated(QMdiSubWindow *window)
+{
+    if (m_closed)
+        return;
+    if (window && window == m_sub)
+        Activated();
+    else
+        Deactivated();
+}
+
+void MapWindow::Activated()
+{
+    if (m_active)
+        return;
+    m_active = true;
+    RefreshMapWindow();
+    m_ctx.menus->MapWindowActive(true);
+    m_ctx.workspace.values.ActiveWindowCode = kMapCode;
+}
+
+void MapWindow::Deactivated()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    KeepCanvas(true);
+    m_ctx.menus->MapWindowActive(false);
+    // Another window may already have put its own code there.
+    if (m_ctx.workspace.values.ActiveWindowCode == kMapCode)
+        m_ctx.workspace.values.ActiveWindowCode.clear();
+}
+
+void MapWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        m_active = false;
+        KeepCanvas(true);
+        m_ctx.menus->MapWindowActive(false);
+        if (m_ctx.workspace.values.ActiveWindowCode == kMapCode)
+            m_ctx.workspace.values.ActiveWindowCode.clear();
+    }
+    event->accept(); // closing is never refused
+}
+
+void MapWindow::KeepCanvas(bool deferTelling)
+{
+    // While the map print captures the window, its whitened image must not reach the
+    // work picture.
+    if (m_ctx.CaptureGuard)
+        return;
+    const QString err = StoreWorkPicture();
+    DrawPlottedLayer();
+    if (!err.isEmpty())
+        TellStoreFailure(err, deferTelling);
+}
+
+QString MapWindow::StoreWorkPicture()
+{
+    m_sketcher.CancelRubberBand();
+    const QString err = m_picture.Store();
+    if (err.isEmpty())
+        m_unstored = false;
+    m_view->RepaintCanvas(m_canvas.TakeDirtyRect());
+    return err;
+}
+
+void MapWindow::DrawPlottedLayer()
+{
+    m_picture.Plot(1); // what it would tell was told when the map was refreshed
+    m_view->RepaintCanvas(m_canvas.TakeDirtyRect());
+}
+
+void MapWindow::RefreshMapWindow()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    m_sketcher.CancelRubberBand();
+    const QString loadError = m_picture.Load();
+    const PlotResult plotted = m_picture.Plot(1);
+    m_unstored = false;
+    UpdateCaption();
+    const auto &header = m_ctx.workspace.document.header;
+    const QString date[4] = {header[1], header[2], header[3], header[4]};
+    m_view->SetDate(date);
+    m_view->RepaintCanvas();
+
+    if (loadError.isEmpty()) {
+        m_loadProblemTold = false;
+    } else if (!m_loadProblemTold) {
+        m_loadProblemTold = true;
+        m_ctx.prompts.ShowMessage(this, MapWindowTexts::kPictureUnreadable + QLatin1Char('\n') + loadError,
+                                  PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
+    }
+    ShowPlotMessage(plotted);
+    m_refreshing = false;
+}
+
+void MapWindow::ShowPlotMessage(const PlotResult &result)
+{
+    if (result.status == PlotResult::Completed)
+        return;
+    // An invalid value is an error of the data entered; a data file that cannot be read
+    // is a file error.
+    const Prompts::Icon icon =
+        result.status == PlotResult::Stopped ? Prompts::Icon::Critical : Prompts::Icon::Exclamation;
+    m_ctx.prompts.ShowMessage(this, result.Message(), PromptTexts::kErrorTitle, icon);
+}
+
+void MapWindow::TellStoreFailure(const QString &reason, bool deferred)
+{
+    const QString text = MapWindowTexts::kPictureNotStored + QLatin1Char('\n') + reason;
+    if (!deferred) {
+        m_ctx.prompts.ShowMessage(this, text, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
+        return;
+    }
+    // Told once the window change that stored the picture has finished; the map window
+    // may be gone by then.
+    Prompts &prompts = m_ctx.prompts;
+    QPointer<QWidget> parent = window();
+    QTimer::singleShot(0, qApp, [&prompts, parent, text] {
+        prompts.ShowMessage(parent, text, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
+    });
+}
+
+void MapWindow::SyncModes()
+{
+    m_sketcher.SetCircleMode(m_ctx.menus->IsChecked(QStringLiteral("EnMode")));
+}
+
+void MapWindow::OnPress(MapSketcher::Button button, float x, float y)
+{
+    SyncModes();
+    m_sketcher.Press(button, x, y);
+    if (button == MapSketcher::Button::Right)
+        OpenValuePad(x, y);
+}
+
+void MapWindow::OnMove(float x, float y)
+{
+    if (!m_sketcher.Busy())
+        return;
+    SyncModes();
+    m_sketcher.Move(x, y);
+    const QRect dirty = m_canvas.TakeDirtyRect();
+    if (!dirty.isEmpty()) {
+        m_unstored = true;
+        m_view->RepaintCanvas(dirty);
+    }
+}
+
+void MapWindow::OnRelease(MapSketcher::Button button)
+{
+    SyncModes();
+    m_sketcher.Release(button);
+    const QRect dirty = m_canvas.TakeDirtyRect();
+    if (!dirty.isEmpty()) {
+        m_unstored = true;
+        m_view->RepaintCanvas(dirty);
+    }
+}
+
+void MapWindow::OnFocus(Qt::FocusReason reason)
+{
+    // Back from a message box, the value pad or another program: the canvas is as it was.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    // Reloading now would throw away what was drawn since the last store; the picture is
+    // stored when the window is left and reloaded when it is entered again.
+    if (m_unstored || m_refreshing || !m_active)
+        return;
+    RefreshMapWindow();
+}
+
+void MapWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            m_view->SetZoom(m_view->Zoom() + 1);
+            return;
+        case Qt::Key_Minus:
+            m_view->SetZoom(m_view->Zoom() - 1);
+            return;
+        case Qt::Key_0:
+            m_view->SetZoom(1);
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/DocumentView.h"
+#include "mapwin/MapPicture.h"
+#include "mapwin/MapSketcher.h"
+#include "plot/RasterCanvas.h"
+
+#include <QPointer>
+#include <QWidget>
+
+struct AppContext;
+class MapCanvasView;
+class QMdiSubWindow;
+class QScrollArea;
+
+// The map window (object name "Form6", caption "天気図"): the weather map of the current
+// document on a canvas where the user draws fronts, areas and isolines freehand, erases
+// them and stamps values with the value pad. The hand drawing lives in the work picture:
+// it is stored when the window stops being the active child window or closes, and loaded
+// again under a fresh plot when it becomes active (see MapPicture).
+//
+// While open, the window serves the context's map hooks (StoreWorkPicture,
+// RefreshMapWindow) and the Draw menu's commands (DrawCommand); it clears them when it
+// goes. One map window at a time.
+class MapWindow : public QWidget, public DocumentView
+{
+    Q_OBJECT
+public:
+    explicit MapWindow(AppContext &ctx, QWidget *parent = nullptr);
+    ~MapWindow() override;
+
+    // The map holds nothing of the document's own.
+    void StoreIntoDocument() override {}
+    // "天気図  （ファイル名：<DocumentPath>）".
+    void UpdateCaption() override;
+
+    // Loads the work picture under a fresh plot in draw mode and renews the caption and
+    // the date box. A missing or unreadable picture starts a blank one (the user is told
+    // once); an invalid value stops the plot with its message.
+    void RefreshMapWindow();
+    // The plot in erase mode, then the canvas into the work picture. Empty text on
+    // success, else the reason (nothing shown). The caller draws the plotted layer again.
+    QString StoreWorkPicture();
+
+    // A command of the Draw menu, by item name ("Ondan", "EnMode", "AllEraser", ...).
+    // "EnMode" reads the check mark as it was before the click and inverts it.
+    void DrawCommand(const QString &item);
+
+    // Opens the value pad for a right click at (x, y) map units, stamps what was
+    // confirmed, then stores the picture and draws the plotted layer again.
+    void OpenValuePad(float x, float y);
+
+    RasterCanvas &Canvas() { return m_canvas; }
+    MapCanvasView *View() const { return m_view; }
+    MapSketcher &Sketcher() { return m_sketcher; }
+    bool EraserMode() const { return m_sketcher.EraserMode(); }
+    bool IsActiveMap() const { return m_active; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void ConnectToArea();
+    void OnSubWindowActivated(QMdiSubWindow *window);
+    void Activated();
+    void Deactivated();
+    // Stores the picture (unless a map print captures the window) and draws the plotted
+    // layer again; a failed store is told to the user, later (queued) when deferTelling.
+    void KeepCanvas(bool deferTelling);
+    void DrawPlottedLayer();
+    void ShowPlotMessage(const PlotResult &result);
+    void TellStoreFailure(const QString &reason, bool deferred);
+
+    void OnPress(MapSketcher::Button button, float x, float y);
+    void OnMove(float x, float y);
+    void OnRelease(MapSketcher::Button button);
+    void OnFocus(Qt::FocusReason reason);
+    void SyncModes();
+
+    void ChooseTool(qint16 code);
+    void ChooseIsobar(qint16 thick);
+    void ToggleCircleMode();
+    void ChooseEraser();
+    void Redraw();
+    void EraseAll();
+    void SetPointer(Qt::CursorShape shape);
+
+    AppContext &m_ctx;
+    RasterCanvas m_canvas;
+    MapPicture m_picture;
+    MapSketcher m_sketcher;
+    QScrollArea *m_scroll;
+    MapCanvasView *m_view;
+    QPointer<QMdiSubWindow> m_sub;
+
+    bool m_active = false;
+    bool m_closed = false;
+    bool m_refreshing = false;
+    bool m_unstored = false; // hand drawing since the last load or store
+    bool m_loadProblemTold = false;
+};
