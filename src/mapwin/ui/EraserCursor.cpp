@@ -4,9 +4,10 @@
 #include <QPixmap>
 
 namespace {
-// The tip of the eraser in the 32 x 32 picture drawn by tools/cursor/eraser_cursor.py.
-constexpr int kHotSpotX = 4;
-constexpr int kHotSpotY = 27;
+// The tip of the eraser in the 32 x 32 picture drawn by tools/cursor/eraser_cursor.py (its
+// pixel map marks the spot).
+constexpr int kHotSpotX = 5;
+constexpr int kHotSpotY = 26;
 } // namespace
 
 std::optional<QCursor> LoadEraserCursor(const QString &path)

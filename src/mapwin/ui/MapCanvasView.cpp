@@ -50,6 +50,7 @@ MapCanvasView::MapCanvasView(RasterCanvas &canvas, QWidget *parent) : QWidget(pa
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
 
     const QList<GraticuleLabel> longitudes = LongitudeLabels();
     for (qsizetype i = 0; i < longitudes.size(); ++i)
