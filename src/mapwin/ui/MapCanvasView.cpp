@@ -16,11 +16,13 @@ const QColor kDecorationColour(128, 128, 128);
 // Label text height in pixels at magnification 1.
 constexpr int kLabelPixels = 11;
 // The date box: its left top corner and the widths of a value and a caption, pixels at
-// magnification 1. It sits below the row of longitude labels.
-constexpr int kDateLeft = 2;
-constexpr int kDateTop = 16;
-constexpr int kDateValueWidth = 22;
-constexpr int kDateCaptionWidth = 13;
+// magnification 1. Two rows (year and month, day and hour) in the corner between the
+// 100 E and 110 E meridians, below 50 N and above 40 N, where no graticule line runs
+// and the degree labels keep their lines.
+constexpr int kDateLeft = 30;
+constexpr int kDateTop = 34;
+constexpr int kDateValueWidth = 27;
+constexpr int kDateCaptionWidth = 12;
 constexpr int kLabelHeight = 14;
 
 MapSketcher::Button ButtonOf(Qt::MouseButton button)
@@ -114,12 +116,11 @@ void MapCanvasView::LayOutLabels()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    int x = kDateLeft * z;
     for (int i = 0; i < 4; ++i) {
-        place(m_dateValue.at(i), QRect(x, kDateTop * z, kDateValueWidth * z, kLabelHeight * z));
-        x += kDateValueWidth * z;
-        place(m_dateCaption.at(i), QRect(x, kDateTop * z, kDateCaptionWidth * z, kLabelHeight * z));
-        x += kDateCaptionWidth * z;
+        const int x = (kDateLeft + (i % 2) * (kDateValueWidth + kDateCaptionWidth)) * z;
+        const int y = (kDateTop + (i / 2) * kLabelHeight) * z;
+        place(m_dateValue.at(i), QRect(x, y, kDateValueWidth * z, kLabelHeight * z));
+        place(m_dateCaption.at(i), QRect(x + kDateValueWidth * z, y, kDateCaptionWidth * z, kLabelHeight * z));
     }
 
     // The caption sits in the top of the inset box, inside its frame, above the divider.
