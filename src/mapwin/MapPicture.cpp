@@ -5,6 +5,7 @@
 #include "plot/RasterCanvas.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -14,10 +15,25 @@ PlotFiles MapPicture::Files() const
             m_ws.folders.DataFile(QStringLiteral("OBSV_PT2.DAT"))};
 }
 
+MapPicture::FileStamp MapPicture::StampOfWorkFile() const
+{
+    const QFileInfo info(m_ws.folders.WorkPicturePath());
+    return {info.exists(), info.size(), info.lastModified()};
+}
+
 QString MapPicture::Load()
 {
     const QString path = m_ws.folders.WorkPicturePath();
     QImage &image = m_canvas.Image();
+    if (!m_unwritten.isNull()) {
+        if (StampOfWorkFile() == m_unwrittenOver) {
+            image = m_unwritten;
+            Write(m_unwritten); // still failing: kept for the next time
+            m_canvas.TakeDirtyRect();
+            return {};
+        }
+        m_unwritten = QImage(); // the file was replaced since: it wins
+    }
     const QSize size = image.isNull() ? kCanvasPixels : image.size();
 
     // The content decides the format: the work file is a bitmap under a .JPG name.
@@ -48,7 +64,19 @@ PlotResult MapPicture::Plot(qint16 mode)
 QString MapPicture::Store()
 {
     Plot(0);
-    if (const QString err = m_ws.folders.EnsureWorkFolders(); !err.isEmpty())
-        return err;
-    return WriteBitmapAtomically(m_canvas.Image(), m_ws.folders.WorkPicturePath());
+    return Write(m_canvas.Image());
+}
+
+QString MapPicture::Write(const QImage &image)
+{
+    QString err = m_ws.folders.EnsureWorkFolders();
+    if (err.isEmpty())
+        err = WriteBitmapAtomically(image, m_ws.folders.WorkPicturePath());
+    if (err.isEmpty()) {
+        m_unwritten = QImage();
+    } else if (&image != &m_unwritten) {
+        m_unwritten = image.copy();
+        m_unwrittenOver = StampOfWorkFile();
+    }
+    return err;
 }

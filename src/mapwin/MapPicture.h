@@ -2,6 +2,8 @@
 
 #include "plot/PlotWeatherMap.h"
 
+#include <QDateTime>
+#include <QImage>
 #include <QString>
 
 class RasterCanvas;
@@ -19,20 +21,36 @@ public:
     // Replaces the canvas's image with the work picture, at the canvas size: a smaller
     // picture is padded with black, a larger one cut. A missing or unreadable file gives
     // a blank (black) canvas and the reason; an empty text on success.
+    // After a store that could not write the file, the picture it meant to write is
+    // loaded instead (and written again), for as long as nobody else has replaced the file.
     QString Load();
 
     // The plot pass over the document in draw mode (non-zero) or erase mode (0).
     PlotResult Plot(qint16 mode);
 
     // The plot pass in erase mode, then the canvas written into the work picture
-    // atomically (the old file stays when the write fails). Empty text on success, else
-    // the reason. The canvas is left without its plotted layer: the caller draws it again.
+    // atomically (the old file stays when the write fails, and the picture is kept in
+    // memory for the next Load). Empty text on success, else the reason. The canvas is
+    // left without its plotted layer: the caller draws it again.
     QString Store();
 
     // The installed data files the plot pass reads.
     PlotFiles Files() const;
 
 private:
+    // What identifies the work file's state: a replaced file no longer matches.
+    struct FileStamp
+    {
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+        bool operator==(const FileStamp &) const = default;
+    };
+    FileStamp StampOfWorkFile() const;
+    QString Write(const QImage &image);
+
     RasterCanvas &m_canvas;
     Workspace &m_ws;
+    QImage m_unwritten; // the picture of a store whose write failed
+    FileStamp m_unwrittenOver;
 };

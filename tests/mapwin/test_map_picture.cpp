@@ -178,6 +178,36 @@ private slots:
         m.Choose("Redraw");
         QCOMPARE(m.Pixel(220, 100), kGrey); // not reloaded from the old picture
         QCOMPARE(m.f.prompts.Kinds(), QStringList{u"message"_s});
+
+        // Leaving and entering the map keeps the drawing although the file cannot be written.
+        m.Stroke({{200, 110}, {240, 110}});
+        m.LeaveMap();
+        QCOMPARE(m.f.prompts.shown.size(), 2);
+        m.EnterMap();
+        QCOMPARE(m.Pixel(220, 100), kGrey);
+        QCOMPARE(m.Pixel(220, 110), kGrey);
+        QCOMPARE(m.f.prompts.shown.size(), 2);
+        // Once the file can be written again, the next store writes the whole drawing.
+        QVERIFY(QDir(picture).removeRecursively());
+        m.LeaveMap();
+        QCOMPARE(m.StoredPicture().pixel(RasterCanvas::ToPixel(220, 110)), kGrey);
+        QCOMPARE(m.f.prompts.shown.size(), 2);
+    }
+
+    void replacedWorkFileWinsOverAnUnwrittenPicture()
+    {
+        MapWindowFixture m;
+        m.Choose("Saisen");
+        m.Stroke({{200, 100}, {240, 100}});
+        const QString picture = m.f.workspace.folders.WorkPicturePath();
+        QVERIFY(QFile::remove(picture));
+        QVERIFY(QDir().mkpath(picture));
+        QVERIFY(!m.f.ctx.StoreWorkPicture().isEmpty());
+        // Erase-all (or opening a document) puts a new picture in place.
+        QVERIFY(QDir(picture).removeRecursively());
+        QCOMPARE(ClearWorkPicture(m.f.workspace.folders), QString());
+        m.f.ctx.RefreshMapWindow();
+        QCOMPARE(m.Pixel(220, 100), 0xff000000u);
     }
 
     void eraseAll_data()

@@ -8,13 +8,11 @@
 #include "mapwin/MapWindowTexts.h"
 #include "mapwin/ui/MapCanvasView.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,7 +117,7 @@ void MapWindow::Deactivated()
     if (!m_active)
         return;
     m_active = false;
-    KeepCanvas(true);
+    KeepCanvas();
     m_ctx.menus->MapWindowActive(false);
     // Another window may already have put its own code there.
     if (m_ctx.workspace.values.ActiveWindowCode == kMapCode)
@@ -131,7 +129,7 @@ void MapWindow::closeEvent(QCloseEvent *event)
     if (!m_closed) {
         m_closed = true;
         m_active = false;
-        KeepCanvas(true);
+        KeepCanvas();
         m_ctx.menus->MapWindowActive(false);
         if (m_ctx.workspace.values.ActiveWindowCode == kMapCode)
             m_ctx.workspace.values.ActiveWindowCode.clear();
@@ -139,7 +137,7 @@ void MapWindow::closeEvent(QCloseEvent *event)
     event->accept(); // closing is never refused
 }
 
-void MapWindow::KeepCanvas(bool deferTelling)
+void MapWindow::KeepCanvas()
 {
     // While the map print captures the window, its whitened image must not reach the
     // work picture.
@@ -148,7 +146,7 @@ void MapWindow::KeepCanvas(bool deferTelling)
     const QString err = StoreWorkPicture();
     DrawPlottedLayer();
     if (!err.isEmpty())
-        TellStoreFailure(err, deferTelling);
+        TellStoreFailure(err);
 }
 
 QString MapWindow::StoreWorkPicture()
@@ -204,20 +202,10 @@ void MapWindow::ShowPlotMessage(const PlotResult &result)
     m_ctx.prompts.ShowMessage(this, result.Message(), PromptTexts::kErrorTitle, icon);
 }
 
-void MapWindow::TellStoreFailure(const QString &reason, bool deferred)
+void MapWindow::TellStoreFailure(const QString &reason)
 {
-    const QString text = MapWindowTexts::kPictureNotStored + QLatin1Char('\n') + reason;
-    if (!deferred) {
-        m_ctx.prompts.ShowMessage(this, text, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
-        return;
-    }
-    // Told once the window change that stored the picture has finished; the map window
-    // may be gone by then.
-    Prompts &prompts = m_ctx.prompts;
-    QPointer<QWidget> parent = window();
-    QTimer::singleShot(0, qApp, [&prompts, parent, text] {
-        prompts.ShowMessage(parent, text, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
-    });
+    m_ctx.prompts.ShowMessage(this, MapWindowTexts::kPictureNotStored + QLatin1Char('\n') + reason,
+                              PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
 }
 
 void MapWindow::SyncModes()

@@ -67,11 +67,11 @@ private:
     void Activated();
     void Deactivated();
     // Stores the picture (unless a map print captures the window) and draws the plotted
-    // layer again; a failed store is told to the user, later (queued) when deferTelling.
-    void KeepCanvas(bool deferTelling);
+    // layer again; a failed store is told to the user.
+    void KeepCanvas();
     void DrawPlottedLayer();
     void ShowPlotMessage(const PlotResult &result);
-    void TellStoreFailure(const QString &reason, bool deferred);
+    void TellStoreFailure(const QString &reason);
 
     void OnPress(MapSketcher::Button button, float x, float y);
     void OnMove(float x, float y);

@@ -97,7 +97,7 @@ void MapWindow::Redraw()
     if (!err.isEmpty()) {
         // Reloading the old picture would lose what was drawn since it was stored.
         DrawPlottedLayer();
-        TellStoreFailure(err, false);
+        TellStoreFailure(err);
         return;
     }
     RefreshMapWindow();
@@ -143,5 +143,5 @@ void MapWindow::OpenValuePad(float x, float y)
     const QString err = StoreWorkPicture();
     DrawPlottedLayer();
     if (!err.isEmpty())
-        TellStoreFailure(err, false);
+        TellStoreFailure(err);
 }
