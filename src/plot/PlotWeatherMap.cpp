@@ -1,7 +1,7 @@
 #include "plot/PlotWeatherMap.h"
 
 #include "document/WeatherDocument.h"
-#include "plot/BaseMap.h"
+#include "plot/DataFileCache.h"
 #include "plot/NullCanvas.h"
 #include "plot/PressureSystemLayer.h"
 #include "plot/SeriesLayer.h"
@@ -23,14 +23,14 @@ PlotResult runPass(PlotContext &ctx, const PlotFiles &files, bool drawBaseMap)
 {
     PlotResult result;
     if (drawBaseMap) {
-        if (auto error = DrawBaseMap(ctx.canvas, files.japanMap)) {
+        if (auto error = DrawBaseMapCached(ctx.canvas, files.japanMap)) {
             result.status = PlotResult::DataFileFailed;
             result.dataError = error;
             return result;
         }
     }
     StationPositionTable positions;
-    if (auto error = StationPositionTable::Read(files.stationPositions, positions)) {
+    if (auto error = ReadStationPositionsCached(files.stationPositions, positions)) {
         result.status = PlotResult::DataFileFailed;
         result.dataError = error;
         return result;
