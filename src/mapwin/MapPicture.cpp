@@ -25,8 +25,11 @@ QString MapPicture::Load()
 {
     const QString path = m_ws.folders.WorkPicturePath();
     QImage &image = m_canvas.Image();
+    const FileStamp stamp = StampOfWorkFile();
+    m_foundNewFile = !(stamp == m_known);
     if (!m_unwritten.isNull()) {
-        if (StampOfWorkFile() == m_unwrittenOver) {
+        if (stamp == m_unwrittenOver) {
+            m_foundNewFile = false;
             image = m_unwritten;
             Write(m_unwritten); // still failing: kept for the next time
             m_canvas.TakeDirtyRect();
@@ -51,6 +54,7 @@ QString MapPicture::Load()
     }
     image = fresh;
     m_canvas.TakeDirtyRect();
+    m_known = stamp;
     if (loaded.isNull())
         return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reader.errorString());
     return {};
@@ -74,6 +78,7 @@ QString MapPicture::Write(const QImage &image)
         err = WriteBitmapAtomically(image, m_ws.folders.WorkPicturePath());
     if (err.isEmpty()) {
         m_unwritten = QImage();
+        m_known = StampOfWorkFile();
     } else if (&image != &m_unwritten) {
         m_unwritten = image.copy();
         m_unwrittenOver = StampOfWorkFile();

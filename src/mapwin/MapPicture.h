@@ -37,6 +37,12 @@ public:
     // The installed data files the plot pass reads.
     PlotFiles Files() const;
 
+    // True when the last Load found a work file that this picture neither wrote nor
+    // loaded before: another command replaced it (a new or opened document).
+    bool FoundNewFile() const { return m_foundNewFile; }
+    // Takes the work file as it is now for one of this picture's own (erase-all).
+    void AdoptWorkFile() { m_known = StampOfWorkFile(); }
+
 private:
     // What identifies the work file's state: a replaced file no longer matches.
     struct FileStamp
@@ -53,4 +59,6 @@ private:
     Workspace &m_ws;
     QImage m_unwritten; // the picture of a store whose write failed
     FileStamp m_unwrittenOver;
+    FileStamp m_known; // the work file as last written or loaded here
+    bool m_foundNewFile = false;
 };

@@ -21,7 +21,10 @@ const QString kMapCode = QStringLiteral("6");
 
 MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
     : QWidget(parent), m_ctx(ctx), m_canvas(kCanvasPixels), m_picture(m_canvas, ctx.workspace),
-      m_sketcher(m_canvas, ctx.workspace.values), m_scroll(new QScrollArea(this)), m_view(new MapCanvasView(m_canvas))
+      m_sketcher(m_canvas, ctx.workspace.values), m_history([this](RasterCanvas &canvas) {
+          PlotWeatherMap(canvas, m_ctx.workspace.document, m_picture.Files(), 0, m_ctx.workspace.values.DrawingColour);
+      }),
+      m_scroll(new QScrollArea(this)), m_view(new MapCanvasView(m_canvas))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(SheetVocabulary::kMapWindow);
@@ -172,6 +175,8 @@ void MapWindow::RefreshMapWindow()
     m_refreshing = true;
     m_sketcher.CancelRubberBand();
     const QString loadError = m_picture.Load();
+    if (m_picture.FoundNewFile())
+        m_history.Clear();
     const PlotResult plotted = m_picture.Plot(1);
     m_unstored = false;
     UpdateCaption();
@@ -216,6 +221,8 @@ void MapWindow::SyncModes()
 void MapWindow::OnPress(MapSketcher::Button button, float x, float y)
 {
     SyncModes();
+    if (button == MapSketcher::Button::Left)
+        BeginStep();
     m_sketcher.Press(button, x, y);
     if (button == MapSketcher::Button::Right)
         OpenValuePad(x, y);
@@ -227,22 +234,61 @@ void MapWindow::OnMove(float x, float y)
         return;
     SyncModes();
     m_sketcher.Move(x, y);
-    const QRect dirty = m_canvas.TakeDirtyRect();
-    if (!dirty.isEmpty()) {
-        m_unstored = true;
-        m_view->RepaintCanvas(dirty);
-    }
+    NoteDrawn(m_canvas.TakeDirtyRect());
 }
 
 void MapWindow::OnRelease(MapSketcher::Button button)
 {
     SyncModes();
     m_sketcher.Release(button);
-    const QRect dirty = m_canvas.TakeDirtyRect();
-    if (!dirty.isEmpty()) {
-        m_unstored = true;
-        m_view->RepaintCanvas(dirty);
-    }
+    NoteDrawn(m_canvas.TakeDirtyRect());
+    if (button == MapSketcher::Button::Left)
+        CommitStep();
+}
+
+void MapWindow::NoteDrawn(const QRect &dirty)
+{
+    if (dirty.isEmpty())
+        return;
+    m_unstored = true;
+    m_stepDirty |= dirty;
+    m_view->RepaintCanvas(dirty);
+}
+
+void MapWindow::BeginStep()
+{
+    m_stepDirty = QRect();
+    m_history.Begin(m_canvas.Image());
+}
+
+void MapWindow::CommitStep()
+{
+    m_history.Commit(m_canvas.Image(), m_stepDirty);
+    m_stepDirty = QRect();
+}
+
+void MapWindow::Undo()
+{
+    if (m_sketcher.Busy() || !m_history.CanUndo())
+        return;
+    m_picture.Plot(0);
+    m_history.Undo(m_canvas);
+    m_picture.Plot(1);
+    m_canvas.TakeDirtyRect();
+    m_unstored = true;
+    m_view->RepaintCanvas();
+}
+
+void MapWindow::Redo()
+{
+    if (m_sketcher.Busy() || !m_history.CanRedo())
+        return;
+    m_picture.Plot(0);
+    m_history.Redo(m_canvas);
+    m_picture.Plot(1);
+    m_canvas.TakeDirtyRect();
+    m_unstored = true;
+    m_view->RepaintCanvas();
 }
 
 void MapWindow::OnFocus(Qt::FocusReason reason)
@@ -260,7 +306,14 @@ void MapWindow::OnFocus(Qt::FocusReason reason)
 void MapWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() & Qt::ControlModifier) {
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
         switch (event->key()) {
+        case Qt::Key_Z:
+            shift ? Redo() : Undo();
+            return;
+        case Qt::Key_Y:
+            Redo();
+            return;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
             m_view->SetZoom(m_view->Zoom() + 1);

@@ -3,6 +3,7 @@
 #include "app/DocumentView.h"
 #include "mapwin/MapPicture.h"
 #include "mapwin/MapSketcher.h"
+#include "mapwin/SketchHistory.h"
 #include "plot/RasterCanvas.h"
 
 #include <QPointer>
@@ -50,6 +51,12 @@ public:
     // confirmed, then stores the picture and draws the plotted layer again.
     void OpenValuePad(float x, float y);
 
+    // Takes back the last stroke, eraser stroke, circle, stamp or erase-all (Ctrl+Z), or
+    // does it again (Ctrl+Y, Ctrl+Shift+Z). The history is dropped when another command
+    // replaces the work picture (a new or opened document).
+    void Undo();
+    void Redo();
+
     RasterCanvas &Canvas() { return m_canvas; }
     MapCanvasView *View() const { return m_view; }
     MapSketcher &Sketcher() { return m_sketcher; }
@@ -86,11 +93,16 @@ private:
     void Redraw();
     void EraseAll();
     void SetPointer(Qt::CursorShape shape);
+    void BeginStep();
+    void CommitStep();
+    void NoteDrawn(const QRect &dirty);
 
     AppContext &m_ctx;
     RasterCanvas m_canvas;
     MapPicture m_picture;
     MapSketcher m_sketcher;
+    SketchHistory m_history;
+    QRect m_stepDirty; // pixels changed by the step in progress
     QScrollArea *m_scroll;
     MapCanvasView *m_view;
     QPointer<QMdiSubWindow> m_sub;

@@ -116,15 +116,21 @@ void MapWindow::EraseAll()
     }
     // The command ends quietly when the picture cannot be made blank: the map then still
     // shows the drawing, which is still in the work picture.
+    BeginStep();
     if (!ClearWorkPicture(ws.folders).isEmpty()) {
+        m_history.Abandon();
         DrawPlottedLayer();
         return;
     }
+    m_picture.AdoptWorkFile(); // our own change: the history stays
     RefreshMapWindow();
+    m_stepDirty = m_canvas.Image().rect();
+    CommitStep();
 }
 
 void MapWindow::OpenValuePad(float x, float y)
 {
+    BeginStep();
     ValuePad pad(this);
     // The pad stands at the left of the map, low for a click in the upper part of the map
     // and at the top otherwise, at the map's magnification.
@@ -134,12 +140,9 @@ void MapWindow::OpenValuePad(float x, float y)
 
     if (pad.exec() == QDialog::Accepted) {
         StampValue(m_canvas, x, y, pad.Text(), m_ctx.workspace.values.CurrentTool);
-        const QRect dirty = m_canvas.TakeDirtyRect();
-        if (!dirty.isEmpty()) {
-            m_unstored = true;
-            m_view->RepaintCanvas(dirty);
-        }
+        NoteDrawn(m_canvas.TakeDirtyRect());
     }
+    CommitStep();
     const QString err = StoreWorkPicture();
     DrawPlottedLayer();
     if (!err.isEmpty())
