@@ -115,13 +115,17 @@ private slots:
         m.map->parentWidget()->close();
         QTRY_VERIFY(!closing);
         QVERIFY(!m.f.ctx.StoreWorkPicture);
-        QVERIFY(!m.f.ctx.DrawCommand);
         QCOMPARE(m.f.workspace.values.ActiveWindowCode, QString());
         QVERIFY(!m.f.ctx.menus->IsEnabled(u"Drawline"_s));
 
+        // Without the map window the Draw menu still chooses the tool.
+        m.f.ctx.menus->SetEnabled(u"Drawline"_s, true);
+        m.Choose("Futosen");
+        QCOMPARE(m.f.workspace.values.ThickLine, qint16(1));
+
         m.Open();
         QCOMPARE(m.Pixel(220, 100), MapPaletteColour(PalRed));
-        QCOMPARE(m.f.workspace.values.CurrentTool, qint16(12));
+        QCOMPARE(m.f.workspace.values.CurrentTool, qint16(7));
     }
 
     void redrawKeepsTheDrawing()

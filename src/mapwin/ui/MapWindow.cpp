@@ -63,7 +63,7 @@ MapWindow::~MapWindow()
 {
     m_ctx.StoreWorkPicture = nullptr;
     m_ctx.RefreshMapWindow = nullptr;
-    m_ctx.DrawCommand = nullptr;
+    m_ctx.DrawCommand = DrawCommandWithoutWindow(m_ctx);
 }
 
 void MapWindow::UpdateCaption()

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 struct AppContext;
 class MapCanvasView;
@@ -46,6 +48,11 @@ public:
     // A command of the Draw menu, by item name ("Ondan", "EnMode", "AllEraser", ...).
     // "EnMode" reads the check mark as it was before the click and inverts it.
     void DrawCommand(const QString &item);
+
+    // The Draw menu while no map window is open: the tool items still choose the tool
+    // (CurrentTool, ThickLine, circle mode), which the map window uses when it opens;
+    // the other items have no map to act on.
+    static std::function<void(const QString &)> DrawCommandWithoutWindow(AppContext &ctx);
 
     // Opens the value pad for a right click at (x, y) map units, stamps what was
     // confirmed, then stores the picture and draws the plotted layer again.
@@ -86,9 +93,9 @@ private:
     void OnFocus(Qt::FocusReason reason);
     void SyncModes();
 
-    void ChooseTool(qint16 code);
-    void ChooseIsobar(qint16 thick);
-    void ToggleCircleMode();
+    // Sets the shared values of a tool item and returns the pointer it asks for; nothing
+    // for the items that are not tool choices.
+    static std::optional<Qt::CursorShape> ApplyToolItem(AppContext &ctx, const QString &item);
     void ChooseEraser();
     void Redraw();
     void EraseAll();

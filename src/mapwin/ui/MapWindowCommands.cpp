@@ -28,20 +28,40 @@ constexpr ToolItem kToolItems[] = {
 };
 } // namespace
 
-void MapWindow::DrawCommand(const QString &item)
+std::optional<Qt::CursorShape> MapWindow::ApplyToolItem(AppContext &ctx, const QString &item)
 {
+    SharedValues &values = ctx.workspace.values;
     for (const ToolItem &tool : kToolItems) {
         if (item == QStringView(tool.item)) {
-            ChooseTool(tool.code);
-            return;
+            values.CurrentTool = tool.code;
+            return Qt::ArrowCursor;
         }
     }
-    if (item == u"Saisen")
-        ChooseIsobar(0);
-    else if (item == u"Futosen")
-        ChooseIsobar(1);
-    else if (item == kCircleMode)
-        ToggleCircleMode();
+    if (item == u"Saisen" || item == u"Futosen") {
+        values.CurrentTool = ToolIsobar;
+        values.ThickLine = item == u"Futosen" ? 1 : 0;
+        return ctx.menus->IsChecked(kCircleMode) ? Qt::CrossCursor : Qt::ArrowCursor;
+    }
+    if (item == kCircleMode) {
+        // Switching circle mode off keeps the isobar tool.
+        const bool wasOn = ctx.menus->IsChecked(kCircleMode);
+        if (!wasOn)
+            values.CurrentTool = ToolIsobar;
+        ctx.menus->SetChecked(kCircleMode, !wasOn);
+        return wasOn ? Qt::ArrowCursor : Qt::CrossCursor;
+    }
+    return std::nullopt;
+}
+
+std::function<void(const QString &)> MapWindow::DrawCommandWithoutWindow(AppContext &ctx)
+{
+    return [&ctx](const QString &item) { ApplyToolItem(ctx, item); };
+}
+
+void MapWindow::DrawCommand(const QString &item)
+{
+    if (const std::optional<Qt::CursorShape> pointer = ApplyToolItem(m_ctx, item))
+        SetPointer(*pointer);
     else if (item == u"Eraser")
         ChooseEraser();
     else if (item == u"Redraw")
@@ -54,31 +74,6 @@ void MapWindow::SetPointer(Qt::CursorShape shape)
 {
     m_sketcher.SetEraserMode(false);
     m_view->setCursor(shape);
-}
-
-void MapWindow::ChooseTool(qint16 code)
-{
-    SetPointer(Qt::ArrowCursor);
-    m_ctx.workspace.values.CurrentTool = code;
-}
-
-void MapWindow::ChooseIsobar(qint16 thick)
-{
-    SetPointer(m_ctx.menus->IsChecked(kCircleMode) ? Qt::CrossCursor : Qt::ArrowCursor);
-    m_ctx.workspace.values.CurrentTool = ToolIsobar;
-    m_ctx.workspace.values.ThickLine = thick;
-}
-
-void MapWindow::ToggleCircleMode()
-{
-    const bool wasOn = m_ctx.menus->IsChecked(kCircleMode);
-    if (wasOn) {
-        SetPointer(Qt::ArrowCursor);
-    } else {
-        m_ctx.workspace.values.CurrentTool = ToolIsobar;
-        SetPointer(Qt::CrossCursor);
-    }
-    m_ctx.menus->SetChecked(kCircleMode, !wasOn);
 }
 
 void MapWindow::ChooseEraser()
