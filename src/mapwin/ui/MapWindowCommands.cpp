@@ -11,6 +11,9 @@
 #include "mapwin/ui/ValuePad.h"
 
 #include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 const QString kCircleMode = QStringLiteral("EnMode");
@@ -128,10 +131,22 @@ void MapWindow::OpenValuePad(float x, float y)
     BeginStep();
     ValuePad pad(this);
     // The pad stands at the left of the map, low for a click in the upper part of the map
-    // and at the top otherwise, at the map's magnification.
+    // and at the top otherwise, at the map's magnification; measured from the visible
+    // part of the map when it is scrolled, and kept on the screen.
     const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
     const int top = int(ValuePad::TopTwips(y) * dpi / 1440.0) * m_view->Zoom();
-    pad.move(m_view->mapToGlobal(QPoint(0, top)));
+    const QPoint canvasOrigin = m_view->mapToGlobal(QPoint(0, 0));
+    const QPoint visibleOrigin = m_scroll->viewport()->mapToGlobal(QPoint(0, 0));
+    QRect placed(
+        QPoint(std::max(canvasOrigin.x(), visibleOrigin.x()), std::max(canvasOrigin.y(), visibleOrigin.y()) + top),
+        pad.frameGeometry().size());
+    if (const QScreen *shown = screen()) {
+        const QRect available = shown->availableGeometry();
+        placed.moveRight(std::min(placed.right(), available.right()));
+        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+        placed.moveTopLeft(QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
+    }
+    pad.move(placed.topLeft());
 
     if (pad.exec() == QDialog::Accepted) {
         StampValue(m_canvas, x, y, pad.Text(), m_ctx.workspace.values.CurrentTool);
