@@ -36,9 +36,10 @@ struct AppContext
     // store or refresh). StoreWorkPicture returns an empty text on success, else the reason.
     std::function<QString()> StoreWorkPicture;
     std::function<void()> RefreshMapWindow;
-    // Set by the map window while it is open: carries out a Draw menu command by item name
-    // ("Ondan", "EnMode", "AllEraser", ...). For "EnMode" the check mark must be as it was
-    // before the click; the command inverts it.
+    // Carries out a Draw menu command by item name ("Ondan", "EnMode", "AllEraser", ...):
+    // the map window's while it is open, else one that only chooses the tool (set by
+    // RegisterAppWindows). For "EnMode" the check mark must be as it was before the click;
+    // the command inverts it.
     std::function<void(const QString &item)> DrawCommand;
 
     // Set by the main window: copies every open document window (DocumentView) into the

@@ -145,11 +145,12 @@ void MainWindow::ConnectCommands()
         const QString name = QString::fromUtf16(item);
         QAction *action = MenuAction(name);
         connect(action, &QAction::triggered, this, [this, action, name] {
+            if (!m_ctx.DrawCommand)
+                return;
             // A check item has toggled its mark already; the command inverts it itself.
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
-            if (m_ctx.DrawCommand)
-                m_ctx.DrawCommand(name);
+            m_ctx.DrawCommand(name);
         });
     }
 
