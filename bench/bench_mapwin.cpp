@@ -6,6 +6,7 @@
 #include "document/Workspace.h"
 #include "mapwin/MapPicture.h"
 #include "mapwin/MapSketcher.h"
+#include "mapwin/PictureFile.h"
 #include "mapwin/ui/MapCanvasView.h"
 #include "plot/RasterCanvas.h"
 
@@ -59,6 +60,28 @@ void BM_WindowSwitch(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WindowSwitch)->Unit(benchmark::kMillisecond);
+
+// Its parts: writing the work picture (without the erase pass) and loading it.
+void BM_WritePicture(benchmark::State &state)
+{
+    Setup &s = setup();
+    RasterCanvas canvas;
+    for (auto _ : state) {
+        if (!WriteBitmapAtomically(canvas.Image(), s.ws.folders.WorkPicturePath()).isEmpty())
+            state.SkipWithError("work picture not written");
+    }
+}
+BENCHMARK(BM_WritePicture)->Unit(benchmark::kMillisecond);
+
+void BM_LoadPicture(benchmark::State &state)
+{
+    Setup &s = setup();
+    RasterCanvas canvas;
+    MapPicture picture(canvas, s.ws);
+    for (auto _ : state)
+        picture.Load();
+}
+BENCHMARK(BM_LoadPicture)->Unit(benchmark::kMillisecond);
 
 // The same switch without the file: what the two passes cost of it.
 void BM_EraseAndDrawPasses(benchmark::State &state)

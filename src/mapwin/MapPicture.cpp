@@ -44,15 +44,19 @@ QString MapPicture::Load()
     reader.setDecideFormatFromContent(true);
     QImage loaded = reader.read();
 
-    QImage fresh(size, QImage::Format_RGB32);
-    fresh.fill(qRgb(0, 0, 0));
-    if (!loaded.isNull()) {
-        loaded = loaded.convertToFormat(QImage::Format_RGB32);
-        QPainter painter(&fresh);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, loaded);
+    if (!loaded.isNull() && loaded.size() == size) {
+        // The usual case, the picture this window stored: taken as it is.
+        image = loaded.convertToFormat(QImage::Format_RGB32);
+    } else {
+        QImage fresh(size, QImage::Format_RGB32);
+        fresh.fill(qRgb(0, 0, 0));
+        if (!loaded.isNull()) {
+            QPainter painter(&fresh);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, loaded.convertToFormat(QImage::Format_RGB32));
+        }
+        image = fresh;
     }
-    image = fresh;
     m_canvas.TakeDirtyRect();
     m_known = stamp;
     if (loaded.isNull())
