@@ -2,6 +2,7 @@
 
 #include "plot/BaseMap.h"
 #include "plot/MapCanvas.h"
+#include "plot/RasterCanvas.h"
 #include "plot/StationPositions.h"
 
 #include <QDateTime>
@@ -91,12 +92,79 @@ void Replay(const std::vector<Operation> &operations, MapCanvas &canvas)
     }
 }
 
+// The base map as pixels of a raster canvas of one size: every pixel its operations
+// write, with the colour it ends with. Replaying these is what drawing the operations
+// does to any canvas of that size with a 1-pixel pen, since they never read the canvas.
+struct BaseMapPixels
+{
+    QSize size;
+    std::vector<qsizetype> offsets; // y * width + x
+    std::vector<QRgb> colours;
+    QRect bounds;
+};
+
+BaseMapPixels Rasterize(const std::vector<Operation> &operations, QSize size)
+{
+    // Drawn over two backgrounds that no operation uses: a pixel that differs from its
+    // background in either was written.
+    const QRgb first = qRgb(1, 2, 3);
+    const QRgb second = qRgb(3, 2, 1);
+    RasterCanvas a(size);
+    a.Image().fill(first);
+    RasterCanvas b(size);
+    b.Image().fill(second);
+    Replay(operations, a);
+    Replay(operations, b);
+    BaseMapPixels pixels{size, {}, {}, {}};
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *rowA = reinterpret_cast<const QRgb *>(a.Image().constScanLine(y));
+        const auto *rowB = reinterpret_cast<const QRgb *>(b.Image().constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            if (rowA[x] != first || rowB[x] != second) {
+                pixels.offsets.push_back(qsizetype(y) * size.width() + x);
+                pixels.colours.push_back(rowA[x]);
+                pixels.bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return pixels;
+}
+
 struct BaseMapEntry
 {
     FileStamp stamp;
     std::vector<Operation> operations;
     std::optional<DataFileError> error;
+    std::optional<BaseMapPixels> pixels; // for the last raster canvas size drawn on
 };
+
+// Draws the entry onto canvas: as pixels on a plain raster canvas, else operation by operation.
+void DrawEntry(BaseMapEntry &entry, MapCanvas &canvas)
+{
+    auto *raster = dynamic_cast<RasterCanvas *>(&canvas);
+    if (!raster || raster->PenWidth() != 1 || raster->XorMode() || raster->Dotted() ||
+        raster->Image().format() != QImage::Format_RGB32 ||
+        raster->Image().bytesPerLine() != qsizetype(raster->Image().width()) * 4) {
+        Replay(entry.operations, canvas);
+        return;
+    }
+    QImage &image = raster->Image();
+    if (!entry.pixels || entry.pixels->size != image.size())
+        entry.pixels = Rasterize(entry.operations, image.size());
+    auto *bits = reinterpret_cast<QRgb *>(image.bits());
+    const std::vector<qsizetype> &offsets = entry.pixels->offsets;
+    const std::vector<QRgb> &colours = entry.pixels->colours;
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        bits[offsets[i]] = colours[i];
+    raster->MarkChanged(entry.pixels->bounds);
+    // The fill mode the operations leave behind.
+    for (auto op = entry.operations.rbegin(); op != entry.operations.rend(); ++op) {
+        if (op->kind == Operation::Fill) {
+            raster->SetFillMode(op->a != 0.0f ? MapCanvas::FillMode::Solid : MapCanvas::FillMode::Transparent);
+            break;
+        }
+    }
+}
 
 struct PositionsEntry
 {
@@ -129,11 +197,11 @@ std::optional<DataFileError> DrawBaseMapCached(MapCanvas &canvas, const QString 
     auto it = BaseMaps().find(key);
     if (it == BaseMaps().end() || it->stamp != *stamp) {
         CapturingCanvas capture;
-        BaseMapEntry entry{*stamp, {}, DrawBaseMap(capture, japanMapPath)};
+        BaseMapEntry entry{*stamp, {}, DrawBaseMap(capture, japanMapPath), std::nullopt};
         entry.operations = std::move(capture.operations);
         it = BaseMaps().insert(key, std::move(entry));
     }
-    Replay(it->operations, canvas);
+    DrawEntry(*it, canvas);
     // The error names the path as this caller gave it.
     std::optional<DataFileError> error = it->error;
     if (error)

@@ -61,6 +61,8 @@ public:
 
     // The pixels changed since the last call (empty when none), then forgets them.
     QRect TakeDirtyRect();
+    // Counts pixels written straight into Image() as changed.
+    void MarkChanged(const QRect &pixels) { Touch(pixels); }
 
     // The pixel rule of the canvas (see above). Values far outside the image are
     // clamped to +-(1 << 28), NaN gives that bound too; neither lies on the image.

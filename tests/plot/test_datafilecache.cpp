@@ -2,6 +2,7 @@
 // file that changes is read again.
 #include "plot/BaseMap.h"
 #include "plot/DataFileCache.h"
+#include "plot/RasterCanvas.h"
 #include "plot/RecordingCanvas.h"
 #include "plot/StationPositions.h"
 #include "support/PlotFixture.h"
@@ -67,6 +68,40 @@ private slots:
         const QStringList expected = Direct(path);
         QCOMPARE(Cached(path), expected);
         QCOMPARE(Cached(path), expected); // from memory
+    }
+
+    // On a raster canvas the kept drawing lands on exactly the pixels drawing the file
+    // gives, over whatever the canvas held, at any canvas size; the changed area is told.
+    void rasterCanvasGetsTheSamePixels_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("penWidth");
+        QTest::newRow("reference canvas") << QSize(800, 540) << 1;
+        QTest::newRow("larger canvas") << QSize(1000, 700) << 1;
+        QTest::newRow("wide pen") << QSize(800, 540) << 2;
+    }
+
+    void rasterCanvasGetsTheSamePixels()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, penWidth);
+        const QString map = SourceDir() + u"/data/JAPANMAP.DAT"_s;
+        QImage start(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                start.setPixel(x, y, qRgb(x % 256, y % 256, 77));
+        RasterCanvas direct(start);
+        direct.SetPenWidth(penWidth);
+        QVERIFY(!DrawBaseMap(direct, map));
+        const QRect directDirty = direct.TakeDirtyRect();
+        for (int round = 0; round < 2; ++round) {
+            RasterCanvas cached(start);
+            cached.SetPenWidth(penWidth);
+            QVERIFY(!DrawBaseMapCached(cached, map));
+            QVERIFY(cached.Image() == direct.Image());
+            QCOMPARE(cached.CurrentFillMode(), direct.CurrentFillMode());
+            QCOMPARE(cached.TakeDirtyRect(), directDirty);
+        }
     }
 
     void changedFilesAreReadAgain()
