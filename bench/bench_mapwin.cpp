@@ -73,15 +73,18 @@ void BM_WritePicture(benchmark::State &state)
 }
 BENCHMARK(BM_WritePicture)->Unit(benchmark::kMillisecond);
 
-void BM_LoadPicture(benchmark::State &state)
+// Loading a work file written elsewhere (decoding it); a file the window wrote itself
+// is taken from memory.
+void BM_LoadPictureFromFile(benchmark::State &state)
 {
     Setup &s = setup();
     RasterCanvas canvas;
-    MapPicture picture(canvas, s.ws);
-    for (auto _ : state)
+    for (auto _ : state) {
+        MapPicture picture(canvas, s.ws);
         picture.Load();
+    }
 }
-BENCHMARK(BM_LoadPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPictureFromFile)->Unit(benchmark::kMillisecond);
 
 // The same switch without the file: what the two passes cost of it.
 void BM_EraseAndDrawPasses(benchmark::State &state)

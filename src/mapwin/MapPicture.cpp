@@ -9,6 +9,10 @@
 #include <QImageReader>
 #include <QPainter>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 PlotFiles MapPicture::Files() const
 {
     return {m_ws.folders.DataFile(QStringLiteral("JAPANMAP.DAT")),
@@ -17,8 +21,17 @@ PlotFiles MapPicture::Files() const
 
 MapPicture::FileStamp MapPicture::StampOfWorkFile() const
 {
-    const QFileInfo info(m_ws.folders.WorkPicturePath());
-    return {info.exists(), info.size(), info.lastModified()};
+    const QString path = m_ws.folders.WorkPicturePath();
+    const QFileInfo info(path);
+    FileStamp stamp{info.exists(), info.size(), info.lastModified(), 0};
+#ifdef Q_OS_UNIX
+    // Every atomic write makes a new file: its node number tells two writes apart even
+    // within one tick of the modification time.
+    struct stat status;
+    if (stamp.exists && ::stat(QFile::encodeName(path).constData(), &status) == 0)
+        stamp.node = quint64(status.st_ino);
+#endif
+    return stamp;
 }
 
 QString MapPicture::Load()
@@ -38,6 +51,12 @@ QString MapPicture::Load()
         m_unwritten = QImage(); // the file was replaced since: it wins
     }
     const QSize size = image.isNull() ? kCanvasPixels : image.size();
+    if (stamp.node != 0 && stamp == m_known && !m_inFile.isNull() && m_inFile.size() == size) {
+        // The file is the one this picture wrote or read last: its pixels are at hand.
+        image = m_inFile;
+        m_canvas.TakeDirtyRect();
+        return {};
+    }
 
     // The content decides the format: the work file is a bitmap under a .JPG name.
     QImageReader reader(path);
@@ -59,6 +78,7 @@ QString MapPicture::Load()
     }
     m_canvas.TakeDirtyRect();
     m_known = stamp;
+    m_inFile = loaded.isNull() ? QImage() : image;
     if (loaded.isNull())
         return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reader.errorString());
     return {};
@@ -83,6 +103,7 @@ QString MapPicture::Write(const QImage &image)
     if (err.isEmpty()) {
         m_unwritten = QImage();
         m_known = StampOfWorkFile();
+        m_inFile = image;
     } else if (&image != &m_unwritten) {
         m_unwritten = image.copy();
         m_unwrittenOver = StampOfWorkFile();

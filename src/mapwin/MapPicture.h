@@ -19,7 +19,8 @@ public:
     MapPicture(RasterCanvas &canvas, Workspace &workspace) : m_canvas(canvas), m_ws(workspace) {}
 
     // Replaces the canvas's image with the work picture, at the canvas size: a smaller
-    // picture is padded with black, a larger one cut. A missing or unreadable file gives
+    // picture is padded with black, a larger one cut. A file this picture wrote or read
+    // itself and nobody replaced since is taken from memory. A missing or unreadable file gives
     // a blank (black) canvas and the reason; an empty text on success.
     // After a store that could not write the file, the picture it meant to write is
     // loaded instead (and written again), for as long as nobody else has replaced the file.
@@ -41,7 +42,11 @@ public:
     // loaded before: another command replaced it (a new or opened document).
     bool FoundNewFile() const { return m_foundNewFile; }
     // Takes the work file as it is now for one of this picture's own (erase-all).
-    void AdoptWorkFile() { m_known = StampOfWorkFile(); }
+    void AdoptWorkFile()
+    {
+        m_known = StampOfWorkFile();
+        m_inFile = QImage(); // its pixels are not known here
+    }
 
 private:
     // What identifies the work file's state: a replaced file no longer matches.
@@ -50,6 +55,7 @@ private:
         bool exists = false;
         qint64 size = 0;
         QDateTime modified;
+        quint64 node = 0; // the file system's node number, where there is one
         bool operator==(const FileStamp &) const = default;
     };
     FileStamp StampOfWorkFile() const;
@@ -60,5 +66,6 @@ private:
     QImage m_unwritten; // the picture of a store whose write failed
     FileStamp m_unwrittenOver;
     FileStamp m_known; // the work file as last written or loaded here
+    QImage m_inFile;   // its pixels at the canvas size, when known
     bool m_foundNewFile = false;
 };

@@ -87,6 +87,22 @@ private slots:
         QCOMPARE(ReadBytes(m.f.workspace.folders.WorkPicturePath()), first);
     }
 
+    // The window keeps the pixels of the file it wrote; a file put in its place right
+    // after (a new document) must still be read.
+    void replacedWorkFileIsReadAtOnce()
+    {
+        MapWindowFixture m;
+        m.Choose("Saisen");
+        m.Stroke({{200, 100}, {240, 100}});
+        for (int i = 0; i < 20; ++i) {
+            QCOMPARE(m.f.ctx.StoreWorkPicture(), QString());
+            QCOMPARE(ClearWorkPicture(m.f.workspace.folders), QString());
+            m.f.ctx.RefreshMapWindow();
+            QCOMPARE(m.Pixel(220, 100), 0xff000000u);
+            m.Stroke({{200, 100}, {240, 100}});
+        }
+    }
+
     void captureGuardKeepsTheWorkFile()
     {
         MapWindowFixture m;
