@@ -103,6 +103,20 @@ private slots:
         }
     }
 
+    void invalidValueStopsThePlotWithItsMessage()
+    {
+        MapWindowFixture m;
+        m.f.workspace.document.stations[0].fields[1] = u"13"_s;
+        m.f.ctx.RefreshMapWindow();
+        QCOMPARE(m.f.prompts.Kinds(), QStringList{u"message"_s});
+        QCOMPARE(m.f.prompts.shown.first().text, u"観測地の風力データに不正な値が存在します。描画を中止します。"_s);
+        QCOMPARE(m.f.prompts.shown.first().title, PromptTexts::kErrorTitle);
+        QCOMPARE(m.f.prompts.shown.first().icon, Prompts::Icon::Critical);
+        // Leaving the map stores without a word: the erase pass stops silently.
+        m.LeaveMap();
+        QCOMPARE(m.f.prompts.shown.size(), 1);
+    }
+
     void captureGuardKeepsTheWorkFile()
     {
         MapWindowFixture m;
