@@ -36,6 +36,11 @@ struct AppContext
     // store or refresh). StoreWorkPicture returns an empty text on success, else the reason.
     std::function<QString()> StoreWorkPicture;
     std::function<void()> RefreshMapWindow;
+    // Carries out a Draw menu command by item name ("Ondan", "EnMode", "AllEraser", ...):
+    // the map window's while it is open, else one that only chooses the tool (set by
+    // RegisterAppWindows). For "EnMode" the check mark must be as it was before the click;
+    // the command inverts it.
+    std::function<void(const QString &item)> DrawCommand;
 
     // Set by the main window: copies every open document window (DocumentView) into the
     // document and renews its caption, as saving does before it writes. Empty in tests

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "auxiliary/AuxiliaryWindows.h"
+#include "mapwin/ui/MapWindow.h"
 #include "sheets/MemoWindow.h"
 #include "sheets/ShipSheet.h"
 #include "sheets/StationSheet.h"
@@ -20,4 +21,9 @@ void RegisterAppWindows(AppContext &ctx)
     ctx.windows.Register(QStringLiteral("frmDocument"),
                          {WindowRegistry::Kind::Child, [&ctx] { return new MemoWindow(ctx); }, {}});
     RegisterAuxiliaryWindows(ctx);
+    // The map window; its activation refreshes it, so the View command needs nothing more.
+    ctx.windows.Register(QStringLiteral("Form6"),
+                         {WindowRegistry::Kind::Child, [&ctx] { return new MapWindow(ctx); }, {}});
+    // The Draw menu is enabled at start-up, before the map window was ever opened.
+    ctx.DrawCommand = MapWindow::DrawCommandWithoutWindow(ctx);
 }

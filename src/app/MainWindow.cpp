@@ -35,6 +35,11 @@ constexpr MenuWindow kMenuWindows[] = {
     {u"mnuHelpAbout", u"frmAbout"},
 };
 
+// The Draw menu's commands, carried out by the map window while it is open.
+constexpr const char16_t *kDrawItems[] = {u"Ondan",  u"Kanrei",      u"Heisoku", u"Teitai",  u"Uiki",
+                                          u"Muiki",  u"Temperature", u"Saisen",  u"Futosen", u"EnMode",
+                                          u"Redraw", u"AllEraser",   u"Eraser"};
+
 // The windows of the ActiveWindowCode values.
 QString windowOfCode(const QString &code)
 {
@@ -188,6 +193,19 @@ void MainWindow::ConnectCommands()
         const QString window = QString::fromUtf16(entry.window);
         connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
                 [this, window] { ShowWindow(window, true); });
+    }
+
+    for (const char16_t *item : kDrawItems) {
+        const QString name = QString::fromUtf16(item);
+        QAction *action = MenuAction(name);
+        connect(action, &QAction::triggered, this, [this, action, name] {
+            if (!m_ctx.DrawCommand)
+                return;
+            // A check item has toggled its mark already; the command inverts it itself.
+            if (action->isCheckable())
+                action->setChecked(!action->isChecked());
+            m_ctx.DrawCommand(name);
+        });
     }
 
     connect(MenuAction(QStringLiteral("mnuWindowCascade")), &QAction::triggered, this,

@@ -1,7 +1,7 @@
 #include "plot/PlotWeatherMap.h"
 
 #include "document/WeatherDocument.h"
-#include "plot/BaseMap.h"
+#include "plot/DataFileCache.h"
 #include "plot/NullCanvas.h"
 #include "plot/PressureSystemLayer.h"
 #include "plot/SeriesLayer.h"
@@ -23,14 +23,14 @@ PlotResult RunPass(PlotContext &ctx, const PlotFiles &files, bool drawBaseMap)
 {
     PlotResult result;
     if (drawBaseMap) {
-        if (auto error = DrawBaseMap(ctx.canvas, files.japanMap)) {
+        if (auto error = DrawBaseMapCached(ctx.canvas, files.japanMap)) {
             result.status = PlotResult::DataFileFailed;
             result.dataError = error;
             return result;
         }
     }
     StationPositionTable positions;
-    if (auto error = StationPositionTable::Read(files.stationPositions, positions)) {
+    if (auto error = ReadStationPositionsCached(files.stationPositions, positions)) {
         result.status = PlotResult::DataFileFailed;
         result.dataError = error;
         return result;
@@ -58,10 +58,10 @@ PlotResult PlotWeatherMap(MapCanvas &canvas, WeatherDocument &doc, const PlotFil
 std::optional<DataFileError> CheckDataFiles(const PlotFiles &files)
 {
     NullCanvas canvas;
-    if (auto error = DrawBaseMap(canvas, files.japanMap))
+    if (auto error = DrawBaseMapCached(canvas, files.japanMap))
         return error;
     StationPositionTable positions;
-    return StationPositionTable::Read(files.stationPositions, positions);
+    return ReadStationPositionsCached(files.stationPositions, positions);
 }
 
 PlotResult CheckWeatherMap(const WeatherDocument &doc, const PlotFiles &files, bool all)

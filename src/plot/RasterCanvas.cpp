@@ -18,7 +18,10 @@ int RoundToPixel(double v)
         return -static_cast<int>(kPixelLimit);
     if (v > kPixelLimit)
         return static_cast<int>(kPixelLimit);
-    return static_cast<int>(std::floor(v + 0.5));
+    // floor(v + 0.5) without a call into the maths library: glyph dots come by the thousand.
+    const double shifted = v + 0.5;
+    const int truncated = static_cast<int>(shifted);
+    return truncated > shifted ? truncated - 1 : truncated;
 }
 
 // Liang-Barsky: shortens the segment to the box; false when nothing of it is inside.
@@ -173,9 +176,19 @@ void RasterCanvas::HorizontalSpan(int px1, int px2, int py, QRgb colour)
 
 void RasterCanvas::SetPoint(float x, float y, QRgb colour)
 {
-    const QPoint p = ToPixel(x, y);
-    Plot(p.x(), p.y(), colour);
-    Touch(QRect(p, QSize(1, 1)));
+    const int px = ToPixelX(x);
+    const int py = ToPixelY(y);
+    if (px < 0 || py < 0 || px >= m_image.width() || py >= m_image.height())
+        return;
+    Plot(px, py, colour);
+    // The dirty rectangle grown by one pixel without the rectangle arithmetic of Touch.
+    if (m_dirty.isNull()) {
+        m_dirty.setCoords(px, py, px, py);
+    } else {
+        int left, top, right, bottom;
+        m_dirty.getCoords(&left, &top, &right, &bottom);
+        m_dirty.setCoords(std::min(left, px), std::min(top, py), std::max(right, px), std::max(bottom, py));
+    }
 }
 
 QRgb RasterCanvas::Point(float x, float y) const
@@ -338,7 +351,7 @@ void RasterCanvas::PainterEllipse(QPoint centre, double rx, double ry, QRgb colo
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (m_xor)
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(MakePen(colour, m_penWidth, false));
+    painter.setPen(MakePen(colour, m_penWidth, m_dotted));
     if (m_fillMode == FillMode::Solid)
         painter.setBrush(QColor::fromRgb(colour));
     painter.drawEllipse(QPointF(centre), rx, ry);

@@ -47,7 +47,7 @@ public:
 
     FillMode CurrentFillMode() const { return m_fillMode; }
 
-    // Lines drawn dotted (every other pixel) while set; for rubber bands.
+    // Lines and circles drawn dotted while set; for rubber bands.
     void SetDotted(bool dotted) { m_dotted = dotted; }
     bool Dotted() const { return m_dotted; }
     // Everything drawn while set is combined with the image by exclusive or of the
@@ -61,6 +61,8 @@ public:
 
     // The pixels changed since the last call (empty when none), then forgets them.
     QRect TakeDirtyRect();
+    // Counts pixels written straight into Image() as changed.
+    void MarkChanged(const QRect &pixels) { Touch(pixels); }
 
     // The pixel rule of the canvas (see above). Values far outside the image are
     // clamped to +-(1 << 28), NaN gives that bound too; neither lies on the image.

@@ -1,12 +1,12 @@
 #include "plot/StationLayer.h"
 
 #include "document/LeadingNumber.h"
-#include "mapwin/WindArrow.h"
 #include "plot/CodeTables.h"
 #include "plot/Glyphs.h"
 #include "plot/MapPalette.h"
 #include "plot/PlotContext.h"
 #include "plot/PlotMessages.h"
+#include "plot/WindArrow.h"
 
 #include <array>
 

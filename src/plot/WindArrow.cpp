@@ -1,4 +1,4 @@
-#include "mapwin/WindArrow.h"
+#include "plot/WindArrow.h"
 
 #include "plot/CodeTables.h"
 #include "plot/MapCanvas.h"

@@ -1,6 +1,6 @@
-#include "mapwin/WindArrow.h"
 #include "plot/CodeTables.h"
 #include "plot/RecordingCanvas.h"
+#include "plot/WindArrow.h"
 
 #include <QTest>
 

@@ -1,0 +1,139 @@
+// The map window's costs on the sample document: a window switch (store the picture,
+// reload it, the erase and draw passes) and one freehand segment with its repaint.
+// Runs on the offscreen platform unless another is set.
+#include "document/AtomicFile.h"
+#include "document/DocumentFile.h"
+#include "document/WorkPicture.h"
+#include "document/Workspace.h"
+#include "mapwin/MapPicture.h"
+#include "mapwin/MapSketcher.h"
+#include "mapwin/ui/MapCanvasView.h"
+#include "plot/RasterCanvas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A work folder with the installed data files and the sample document read in.
+struct Setup
+{
+    QTemporaryDir dir;
+    Workspace ws{Folders(QCoreApplication::applicationDirPath() + QStringLiteral("/data"), dir.path())};
+    bool ok = false;
+    Setup()
+    {
+        const QString sample = QStringLiteral(NIMBORA_SOURCE_DIR) + QStringLiteral("/data/examples/winter.nbf");
+        ok = ClearWorkPicture(ws.folders).isEmpty() &&
+             ReadDocument(ws.document, sample, ws.folders).outcome == ReadResult::Read;
+    }
+};
+
+Setup &setup()
+{
+    static Setup s;
+    return s;
+}
+
+// Leaving the map window (erase pass, write the work picture, draw pass) and entering
+// it again (load the work picture, draw pass).
+void BM_WindowSwitch(benchmark::State &state)
+{
+    Setup &s = setup();
+    if (!s.ok) {
+        state.SkipWithError("sample document not readable");
+        return;
+    }
+    RasterCanvas canvas;
+    MapPicture picture(canvas, s.ws);
+    picture.Load();
+    picture.Plot(1);
+    for (auto _ : state) {
+        if (!picture.Store().isEmpty())
+            state.SkipWithError("work picture not written");
+        picture.Plot(1);
+        picture.Load();
+        picture.Plot(1);
+    }
+}
+BENCHMARK(BM_WindowSwitch)->Unit(benchmark::kMillisecond);
+
+// Its parts: writing the work picture (without the erase pass) and loading it.
+void BM_WritePicture(benchmark::State &state)
+{
+    Setup &s = setup();
+    RasterCanvas canvas;
+    for (auto _ : state) {
+        if (!WriteImageAtomically(canvas.Image(), s.ws.folders.WorkPicturePath(), "BMP").isEmpty())
+            state.SkipWithError("work picture not written");
+    }
+}
+BENCHMARK(BM_WritePicture)->Unit(benchmark::kMillisecond);
+
+// Loading a work file written elsewhere (decoding it); a file the window wrote itself
+// is taken from memory.
+void BM_LoadPictureFromFile(benchmark::State &state)
+{
+    Setup &s = setup();
+    RasterCanvas canvas;
+    for (auto _ : state) {
+        MapPicture picture(canvas, s.ws);
+        picture.Load();
+    }
+}
+BENCHMARK(BM_LoadPictureFromFile)->Unit(benchmark::kMillisecond);
+
+// The same switch without the file: what the two passes cost of it.
+void BM_EraseAndDrawPasses(benchmark::State &state)
+{
+    Setup &s = setup();
+    RasterCanvas canvas;
+    MapPicture picture(canvas, s.ws);
+    picture.Plot(1);
+    for (auto _ : state) {
+        picture.Plot(0);
+        picture.Plot(1);
+    }
+}
+BENCHMARK(BM_EraseAndDrawPasses)->Unit(benchmark::kMillisecond);
+
+// One pointer move of a warm-front stroke: the segment into the canvas and the repaint
+// of its dirty rectangle on the window.
+void BM_FreehandSegment(benchmark::State &state)
+{
+    Setup &s = setup();
+    s.ws.values.CurrentTool = ToolWarmFront;
+    RasterCanvas canvas;
+    MapCanvasView view(canvas);
+    view.show();
+    MapSketcher sketcher(canvas, s.ws.values);
+    sketcher.Press(MapSketcher::Button::Left, 100, 100);
+    float x = 100;
+    float dy = 0.7f;
+    for (auto _ : state) {
+        x += 0.9f;
+        if (x > 300) {
+            x = 100;
+            dy = -dy;
+        }
+        sketcher.Move(x, 100 + dy);
+        view.repaint(canvas.TakeDirtyRect());
+    }
+}
+BENCHMARK(BM_FreehandSegment)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

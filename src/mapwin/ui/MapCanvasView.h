@@ -1,0 +1,63 @@
+#pragma once
+
+#include "mapwin/MapSketcher.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class RasterCanvas;
+
+// The map window's drawing surface: shows the canvas image at a whole-number
+// magnification (nearest neighbour, 1 = the reference scale) with the window's fixed
+// decorations over it: the degree labels where the graticule meets the frame, the date
+// box, and the Mt. Fuji inset frame with its caption. The decorations are not part of
+// the image and never reach the stored picture. Mouse events are passed on in map units.
+class MapCanvasView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MapCanvasView(RasterCanvas &canvas, QWidget *parent = nullptr);
+
+    // Magnification 1 to kMaxZoom; the widget's size follows.
+    static constexpr int kMaxZoom = 4;
+    void SetZoom(int zoom);
+    int Zoom() const { return m_zoom; }
+
+    // The year, month, day and hour shown in the date box.
+    void SetDate(const QString (&values)[4]);
+    // Repaints the canvas pixels of rect (image pixels); a null rect repaints everything.
+    void RepaintCanvas(const QRect &rect = QRect());
+
+    // A pointer position in widget pixels as map units, and back (the pixel whose
+    // centre is nearest). Exact: MapToWidget(WidgetToMap(p)) == p at magnification 1.
+    QPointF WidgetToMap(QPointF widgetPos) const;
+    QPoint MapToWidget(float x, float y) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void pressed(MapSketcher::Button button, float x, float y);
+    void moved(float x, float y);
+    void released(MapSketcher::Button button);
+    void focusArrived(Qt::FocusReason reason);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    QLabel *MakeLabel(const QString &name, const QString &text);
+    void LayOutLabels();
+
+    RasterCanvas &m_canvas;
+    int m_zoom = 1;
+    QList<QLabel *> m_longitude;
+    QList<QLabel *> m_latitude;
+    QList<QLabel *> m_dateValue;
+    QList<QLabel *> m_dateCaption;
+    QLabel *m_insetCaption = nullptr;
+};

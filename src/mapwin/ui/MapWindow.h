@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/DocumentView.h"
+#include "mapwin/MapPicture.h"
+#include "mapwin/MapSketcher.h"
+#include "mapwin/SketchHistory.h"
+#include "plot/RasterCanvas.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+struct AppContext;
+class MapCanvasView;
+class QMdiSubWindow;
+class QScrollArea;
+
+// The map window (object name "Form6", caption "天気図"): the weather map of the current
+// document on a canvas where the user draws fronts, areas and isolines freehand, erases
+// them and stamps values with the value pad. The hand drawing lives in the work picture:
+// it is stored when the window stops being the active child window or closes, and loaded
+// again under a fresh plot when it becomes active (see MapPicture).
+//
+// While open, the window serves the context's map hooks (StoreWorkPicture,
+// RefreshMapWindow) and the Draw menu's commands (DrawCommand); it clears them when it
+// goes. One map window at a time.
+class MapWindow : public QWidget, public DocumentView
+{
+    Q_OBJECT
+public:
+    explicit MapWindow(AppContext &ctx, QWidget *parent = nullptr);
+    ~MapWindow() override;
+
+    // The map holds nothing of the document's own; showing the document is a refresh.
+    void LoadFromDocument() override { RefreshMapWindow(); }
+    void StoreIntoDocument() override {}
+    // "天気図  （ファイル名：<DocumentPath>）".
+    void UpdateCaption() override;
+
+    // Loads the work picture under a fresh plot in draw mode and renews the caption and
+    // the date box. A missing or unreadable picture starts a blank one (the user is told
+    // once); an invalid value stops the plot with its message.
+    void RefreshMapWindow();
+    // The plot in erase mode, then the canvas into the work picture. Empty text on
+    // success, else the reason (nothing shown). The caller draws the plotted layer again.
+    QString StoreWorkPicture();
+
+    // A command of the Draw menu, by item name ("Ondan", "EnMode", "AllEraser", ...).
+    // "EnMode" reads the check mark as it was before the click and inverts it.
+    void DrawCommand(const QString &item);
+
+    // The Draw menu while no map window is open: the tool items still choose the tool
+    // (CurrentTool, ThickLine, circle mode), which the map window uses when it opens;
+    // the other items have no map to act on.
+    static std::function<void(const QString &)> DrawCommandWithoutWindow(AppContext &ctx);
+
+    // Opens the value pad for a right click at (x, y) map units, stamps what was
+    // confirmed, then stores the picture and draws the plotted layer again.
+    void OpenValuePad(float x, float y);
+
+    // Takes back the last stroke, eraser stroke, circle, stamp or erase-all (Ctrl+Z), or
+    // does it again (Ctrl+Y, Ctrl+Shift+Z). The history is dropped when another command
+    // replaces the work picture (a new or opened document).
+    void Undo();
+    void Redo();
+
+    RasterCanvas &Canvas() { return m_canvas; }
+    MapCanvasView *View() const { return m_view; }
+    MapSketcher &Sketcher() { return m_sketcher; }
+    bool EraserMode() const { return m_sketcher.EraserMode(); }
+    bool IsActiveMap() const { return m_active; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void ConnectToArea();
+    void OnSubWindowActivated(QMdiSubWindow *window);
+    void Activated();
+    void Deactivated();
+    // Stores the picture (unless a map print captures the window) and draws the plotted
+    // layer again; a failed store is told to the user.
+    void KeepCanvas();
+    void DrawPlottedLayer();
+    void ShowPlotMessage(const PlotResult &result);
+    void TellStoreFailure(const QString &reason);
+
+    void OnPress(MapSketcher::Button button, float x, float y);
+    void OnMove(float x, float y);
+    void OnRelease(MapSketcher::Button button);
+    void OnFocus(Qt::FocusReason reason);
+    void SyncModes();
+
+    // Sets the shared values of a tool item and returns the pointer it asks for; nothing
+    // for the items that are not tool choices.
+    static std::optional<Qt::CursorShape> ApplyToolItem(AppContext &ctx, const QString &item);
+    void ChooseEraser();
+    void Redraw();
+    void EraseAll();
+    void SetPointer(Qt::CursorShape shape);
+    void BeginStep();
+    void CommitStep();
+    void NoteDrawn(const QRect &dirty);
+
+    AppContext &m_ctx;
+    RasterCanvas m_canvas;
+    MapPicture m_picture;
+    MapSketcher m_sketcher;
+    SketchHistory m_history;
+    QRect m_stepDirty; // pixels changed by the step in progress
+    QScrollArea *m_scroll;
+    MapCanvasView *m_view;
+    QPointer<QMdiSubWindow> m_sub;
+
+    bool m_active = false;
+    bool m_closed = false;
+    bool m_refreshing = false;
+    bool m_unstored = false; // hand drawing since the last load or store
+    bool m_loadProblemTold = false;
+};

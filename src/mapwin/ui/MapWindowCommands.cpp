@@ -1,0 +1,160 @@
+// The map window's Draw menu commands and the value pad.
+#include "mapwin/ui/MapWindow.h"
+
+#include "app/AppContext.h"
+#include "app/SavePrompt.h"
+#include "document/WorkPicture.h"
+#include "document/Workspace.h"
+#include "mapwin/ValueStamp.h"
+#include "mapwin/ui/EraserCursor.h"
+#include "mapwin/ui/MapCanvasView.h"
+#include "mapwin/ui/ValuePad.h"
+
+#include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace {
+const QString kCircleMode = QStringLiteral("EnMode");
+
+// The tool items and their tool codes.
+struct ToolItem
+{
+    const char16_t *item;
+    qint16 code;
+};
+constexpr ToolItem kToolItems[] = {
+    {u"Ondan", ToolWarmFront},        {u"Kanrei", ToolColdFront}, {u"Heisoku", ToolOccludedFront},
+    {u"Teitai", ToolStationaryFront}, {u"Uiki", ToolRainArea},    {u"Muiki", ToolFogArea},
+    {u"Temperature", ToolIsotherm},
+};
+} // namespace
+
+std::optional<Qt::CursorShape> MapWindow::ApplyToolItem(AppContext &ctx, const QString &item)
+{
+    SharedValues &values = ctx.workspace.values;
+    for (const ToolItem &tool : kToolItems) {
+        if (item == QStringView(tool.item)) {
+            values.CurrentTool = tool.code;
+            return Qt::ArrowCursor;
+        }
+    }
+    if (item == u"Saisen" || item == u"Futosen") {
+        values.CurrentTool = ToolIsobar;
+        values.ThickLine = item == u"Futosen" ? 1 : 0;
+        return ctx.menus->IsChecked(kCircleMode) ? Qt::CrossCursor : Qt::ArrowCursor;
+    }
+    if (item == kCircleMode) {
+        // Switching circle mode off keeps the isobar tool.
+        const bool wasOn = ctx.menus->IsChecked(kCircleMode);
+        if (!wasOn)
+            values.CurrentTool = ToolIsobar;
+        ctx.menus->SetChecked(kCircleMode, !wasOn);
+        return wasOn ? Qt::ArrowCursor : Qt::CrossCursor;
+    }
+    return std::nullopt;
+}
+
+std::function<void(const QString &)> MapWindow::DrawCommandWithoutWindow(AppContext &ctx)
+{
+    return [&ctx](const QString &item) { ApplyToolItem(ctx, item); };
+}
+
+void MapWindow::DrawCommand(const QString &item)
+{
+    if (const std::optional<Qt::CursorShape> pointer = ApplyToolItem(m_ctx, item))
+        SetPointer(*pointer);
+    else if (item == u"Eraser")
+        ChooseEraser();
+    else if (item == u"Redraw")
+        Redraw();
+    else if (item == u"AllEraser")
+        EraseAll();
+}
+
+void MapWindow::SetPointer(Qt::CursorShape shape)
+{
+    m_sketcher.SetEraserMode(false);
+    m_view->setCursor(shape);
+}
+
+void MapWindow::ChooseEraser()
+{
+    // Read each time, so that a replaced cursor file shows at once. Without one the
+    // pointer is the cross-hair; erasing works all the same.
+    const std::optional<QCursor> cursor =
+        LoadEraserCursor(m_ctx.workspace.folders.DataFile(QStringLiteral("MISC13.ICO")));
+    m_view->setCursor(cursor ? *cursor : QCursor(Qt::CrossCursor));
+    m_sketcher.SetEraserMode(true);
+}
+
+void MapWindow::Redraw()
+{
+    const QString err = StoreWorkPicture();
+    if (!err.isEmpty()) {
+        // Reloading the old picture would lose what was drawn since it was stored.
+        DrawPlottedLayer();
+        TellStoreFailure(err);
+        return;
+    }
+    RefreshMapWindow();
+}
+
+void MapWindow::EraseAll()
+{
+    Workspace &ws = m_ctx.workspace;
+    if (!ws.values.DocumentClosed) {
+        SavePrompt saving(m_ctx, this, {});
+        if (saving.SaveWithDialog() == SavePrompt::Outcome::Stop) {
+            // Saving stored the picture and took the plotted layer off; put it back.
+            DrawPlottedLayer();
+            return;
+        }
+    }
+    // The command ends quietly when the picture cannot be made blank: the map then still
+    // shows the drawing, which is still in the work picture.
+    BeginStep();
+    if (!ClearWorkPicture(ws.folders).isEmpty()) {
+        m_history.Abandon();
+        DrawPlottedLayer();
+        return;
+    }
+    m_picture.AdoptWorkFile(); // our own change: the history stays
+    RefreshMapWindow();
+    m_stepDirty = m_canvas.Image().rect();
+    CommitStep();
+}
+
+void MapWindow::OpenValuePad(float x, float y)
+{
+    BeginStep();
+    ValuePad pad(this);
+    // The pad stands at the left of the map, low for a click in the upper part of the map
+    // and at the top otherwise, at the map's magnification; measured from the visible
+    // part of the map when it is scrolled, and kept on the screen.
+    const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
+    const int top = int(ValuePad::TopTwips(y) * dpi / 1440.0) * m_view->Zoom();
+    const QPoint canvasOrigin = m_view->mapToGlobal(QPoint(0, 0));
+    const QPoint visibleOrigin = m_scroll->viewport()->mapToGlobal(QPoint(0, 0));
+    QRect placed(
+        QPoint(std::max(canvasOrigin.x(), visibleOrigin.x()), std::max(canvasOrigin.y(), visibleOrigin.y()) + top),
+        pad.frameGeometry().size());
+    if (const QScreen *shown = screen()) {
+        const QRect available = shown->availableGeometry();
+        placed.moveRight(std::min(placed.right(), available.right()));
+        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+        placed.moveTopLeft(QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
+    }
+    pad.move(placed.topLeft());
+
+    if (pad.exec() == QDialog::Accepted) {
+        StampValue(m_canvas, x, y, pad.Text(), m_ctx.workspace.values.CurrentTool);
+        NoteDrawn(m_canvas.TakeDirtyRect());
+    }
+    CommitStep();
+    const QString err = StoreWorkPicture();
+    DrawPlottedLayer();
+    if (!err.isEmpty())
+        TellStoreFailure(err);
+}

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes the map window's eraser pointer, data/MISC13.ICO, from the pixel map below.
+
+    python3 tools/cursor/eraser_cursor.py data/MISC13.ICO
+
+The picture is 32 x 32 pixels: a rubber eraser lying on the slant, its working end at
+the lower left. The program puts the pointer's hot spot on the middle of that end,
+pixel (5, 26) (column, row from the top left), marked '+' below. Keys:
+    .  transparent      k  black outline      p  pink rubber
+    b  blue sleeve      w  white sleeve       +  hot spot (pink)
+"""
+import struct
+import sys
+
+PIXELS = """
+................................
+................................
+................................
+................................
+...................kk...........
+..................kkbk..........
+.................kkbbbk.........
+................kkbbbbbk........
+...............kkbbbbbbwk.......
+..............kkbbbbbbwwwk......
+.............kkbbbbbbwwwwwk.....
+............kkbbbbbbwwwwwwkk....
+...........kkbbbbbbwwwwwwkk.....
+..........kkbbbbbbwwwwwwkk......
+.........kkbbbbbbwwwwwwkk.......
+........kkbbbbbbwwwwwwkk........
+.......kkbbbbbbwwwwwwkk.........
+......kkkkbbbbwwwwwwkk..........
+.....kkppkkbbwwwwwwkk...........
+....kkppppkkwwwwwwkk............
+...kkppppppkkwwwwkk.............
+..kkppppppppkkwwkk..............
+.kkppppppppppkkkk...............
+..kpppppppppppkk................
+...kpppppppppkk.................
+....kpppppppkk..................
+.....+pppppkk...................
+......kpppkk....................
+.......kpkk.....................
+........kk......................
+................................
+................................
+"""
+
+COLOURS = {  # key: (red, green, blue)
+    "k": (0, 0, 0),
+    "p": (240, 150, 170),
+    "+": (240, 150, 170),
+    "b": (40, 80, 200),
+    "w": (255, 255, 255),
+}
+
+
+def rows():
+    lines = [line for line in PIXELS.strip().splitlines()]
+    assert len(lines) == 32 and all(len(line) == 32 for line in lines), "the map must be 32 x 32"
+    return lines
+
+
+def hot_spot(lines):
+    for y, line in enumerate(lines):
+        if "+" in line:
+            return line.index("+"), y
+    raise SystemExit("no hot spot '+' in the pixel map")
+
+
+def icon_bytes(lines):
+    size = 32
+    # The bitmap inside an icon: a BITMAPINFOHEADER with twice the height (colour and
+    # mask), 32-bit BGRA rows bottom up, then the 1-bit AND mask (rows padded to 4 bytes).
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = bytearray()
+    mask = bytearray()
+    for line in reversed(lines):
+        bits = 0
+        for x, key in enumerate(line):
+            if key == ".":
+                colour += bytes((0, 0, 0, 0))
+                bits |= 1 << (31 - x)
+            else:
+                r, g, b = COLOURS[key]
+                colour += bytes((b, g, r, 255))
+        mask += struct.pack(">I", bits)
+    image = header + bytes(colour) + bytes(mask)
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 6 + 16)
+    return directory + entry + image
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise SystemExit(__doc__)
+    lines = rows()
+    x, y = hot_spot(lines)
+    with open(sys.argv[1], "wb") as out:
+        out.write(icon_bytes(lines))
+    print(f"{sys.argv[1]}: 32 x 32, hot spot ({x}, {y})")
+
+
+if __name__ == "__main__":
+    main()
