@@ -106,16 +106,14 @@ void SheetGrid::SetText(int row, int column, const QString &text)
     m_model->SetText(row - 1, column, text);
 }
 
-SheetGrid::Filling::Filling(SheetGrid &grid) : m_grid(grid), m_updates(grid.updatesEnabled())
+SheetGrid::Filling::Filling(SheetGrid &grid) : m_grid(grid)
 {
-    m_grid.setUpdatesEnabled(false);
     m_grid.m_model->BeginBatch();
 }
 
 SheetGrid::Filling::~Filling()
 {
     m_grid.m_model->EndBatch();
-    m_grid.setUpdatesEnabled(m_updates);
 }
 
 void SheetGrid::keyPressEvent(QKeyEvent *event)

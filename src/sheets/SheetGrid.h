@@ -50,8 +50,9 @@ public:
     const QString &CurrentText() const { return Text(Row(), Col()); }
     void SetCurrentText(const QString &text) { SetText(Row(), Col(), text); }
 
-    // Held while a whole sheet is copied in or out: the grid neither repaints nor shows
-    // the cells changing until it is released, then repaints once.
+    // Held while a whole sheet is copied in or out: the cells' changes are announced once,
+    // when it is released, so the grid repaints once. (Switching the grid's updates off
+    // instead leaves it unpainted for good once the browser's page engine shares the window.)
     class Filling
     {
     public:
@@ -62,7 +63,6 @@ public:
 
     private:
         SheetGrid &m_grid;
-        bool m_updates;
     };
 
 signals:
