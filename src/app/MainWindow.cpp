@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 // Windows opened by the View and Manual commands, by menu item.
@@ -61,7 +62,8 @@ void dpiOf(const QScreen *screen, qreal &dpiX, qreal &dpiY)
 MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     : QMainWindow(parent), m_ctx(ctx), m_mdi(new QMdiArea(this)),
       m_savePrompt(ctx, this, [this](const QString &code) { BringBackWindow(code); }), m_fileCommands(ctx, *this),
-      m_printCommands(ctx, *this), m_editCommands(m_menuState, [this] { return MemoTextBox(); })
+      m_printCommands(ctx, *this), m_mapPrint(ctx, *this), m_timer(new QTimer(this)),
+      m_editCommands(m_menuState, [this] { return MemoTextBox(); })
 {
     setObjectName(QStringLiteral("frmMain"));
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
@@ -72,6 +74,10 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     BuildMenus();
     ConnectCommands();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::OnSessionEnd);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, [this] { m_mapPrint.OnTimer(); });
+    m_timer->start();
     m_ctx.menus = &m_menuState;
     m_ctx.BringDocumentUpToDate = [this] { BringDocumentUpToDate(); };
 }
@@ -173,6 +179,8 @@ void MainWindow::ConnectCommands()
         connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
                 [this, what = entry.what] { m_printCommands.Print(what); });
     }
+
+    connect(MenuAction(QStringLiteral("Print_Tenkizu")), &QAction::triggered, this, [this] { m_mapPrint.Start(); });
 
     // No shortcuts here: the memo's text box keeps its own Ctrl+Z, Ctrl+X, Ctrl+C and Ctrl+V.
     const struct

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FileCommands.h"
+#include "app/MapPrintCommand.h"
 #include "app/MenuState.h"
 #include "app/PrintCommands.h"
 #include "app/SavePrompt.h"
@@ -17,6 +18,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 class QPlainTextEdit;
 class QSessionManager;
 
@@ -52,6 +54,7 @@ public:
 
     FileCommands &Files() { return m_fileCommands; }
     PrintCommands &Printing() { return m_printCommands; }
+    MapPrintCommand &MapPrinting() { return m_mapPrint; }
     EditCommands &Editing() { return m_editCommands; }
 
     // Copies every open document window into the document and renews its caption.
@@ -104,6 +107,8 @@ private:
     MenuBarState m_menuState{m_actions};
     FileCommands m_fileCommands;
     PrintCommands m_printCommands;
+    MapPrintCommand m_mapPrint;
+    QTimer *m_timer; // "Timer1": runs for the whole program; prints a pending map print
     EditCommands m_editCommands;
     QList<QAction *> m_windowListActions;
     bool m_asking = false; // the exit question is open

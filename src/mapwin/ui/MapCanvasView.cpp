@@ -71,6 +71,17 @@ MapCanvasView::MapCanvasView(RasterCanvas &canvas, QWidget *parent) : QWidget(pa
     resize(sizeHint());
 }
 
+void MapCanvasView::SetPaperLook(bool paper)
+{
+    m_paper = paper;
+    for (QLabel *label : findChildren<QLabel *>()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Ground());
+        label->setPalette(palette);
+    }
+    update();
+}
+
 QLabel *MapCanvasView::MakeLabel(const QString &name, const QString &text)
 {
     auto *label = new QLabel(text, this);
@@ -194,7 +205,7 @@ void MapCanvasView::paintEvent(QPaintEvent *event)
     // Beyond the image the window is black.
     const QRegion outside = QRegion(exposed) - QRegion(QRect(QPoint(0, 0), image.size() * m_zoom));
     for (const QRect &r : outside)
-        painter.fillRect(r, Qt::black);
+        painter.fillRect(r, Ground());
 
     // The inset frame and the divider under its caption.
     const QRect inset = InsetPixels();

@@ -2,6 +2,7 @@
 
 #include "mapwin/MapSketcher.h"
 
+#include <QColor>
 #include <QList>
 #include <QWidget>
 
@@ -28,6 +29,9 @@ public:
     void SetDate(const QString (&values)[4]);
     // Repaints the canvas pixels of rect (image pixels); a null rect repaints everything.
     void RepaintCanvas(const QRect &rect = QRect());
+    // The printed look: the fixed labels and the surroundings of the image on white
+    // instead of black (the map print whitens the image itself).
+    void SetPaperLook(bool paper);
 
     // A pointer position in widget pixels as map units, and back (the pixel whose
     // centre is nearest). Exact: MapToWidget(WidgetToMap(p)) == p at magnification 1.
@@ -51,10 +55,12 @@ protected:
 
 private:
     QLabel *MakeLabel(const QString &name, const QString &text);
+    QColor Ground() const { return m_paper ? QColor(Qt::white) : QColor(Qt::black); }
     void LayOutLabels();
 
     RasterCanvas &m_canvas;
     int m_zoom = 1;
+    bool m_paper = false;
     QList<QLabel *> m_longitude;
     QList<QLabel *> m_latitude;
     QList<QLabel *> m_dateValue;

@@ -1,0 +1,125 @@
+#include "app/MapPrintCommand.h"
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/PromptTexts.h"
+#include "document/Workspace.h"
+#include "mapwin/ui/MapCanvasView.h"
+#include "mapwin/ui/MapWindow.h"
+#include "plot/MapWhitening.h"
+#include "plot/PrintPainter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace {
+const QString kMapWindow = QStringLiteral("Form6");
+
+// "Form4": says what is going on while the map is prepared.
+class MapPrintWaitWindow : public QDialog
+{
+public:
+    explicit MapPrintWaitWindow(QWidget *parent) : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("Form4"));
+        setWindowTitle(QStringLiteral("天気図印刷データ処理"));
+        setWindowModality(Qt::ApplicationModal);
+        auto *layout = new QVBoxLayout(this);
+        auto *label = new QLabel(QStringLiteral("天気図印刷データ処理中です。しばらくお待ちください。"), this);
+        label->setObjectName(QStringLiteral("Label1"));
+        layout->addWidget(label);
+    }
+};
+} // namespace
+
+MapPrintCommand::MapPrintCommand(AppContext &ctx, MainWindow &main)
+    : m_ctx(ctx), m_main(main), m_send([](QPrinter &printer, const QImage &picture) {
+          // Landscape for a picture wider than high; the page's printable area takes it whole.
+          printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
+          return PrintPainter::PaintFittedPicture(printer, picture);
+      })
+{}
+
+MapWindow *MapPrintCommand::Map() const
+{
+    return qobject_cast<MapWindow *>(m_main.ChildWindow(kMapWindow));
+}
+
+void MapPrintCommand::Start()
+{
+    if (m_pending)
+        return; // the previous map print has not been printed yet
+    m_ctx.CaptureGuard = true;
+    MapPrintWaitWindow wait(&m_main);
+    wait.show();
+    QApplication::processEvents();
+
+    m_mapWasActive = m_ctx.workspace.values.ActiveWindowCode == QStringLiteral("6") && Map();
+    MapWindow *map = m_mapWasActive ? Map() : qobject_cast<MapWindow *>(m_main.ShowWindow(kMapWindow));
+    if (!map) {
+        m_ctx.CaptureGuard = false;
+        return;
+    }
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(map->parentWidget()))
+        frame->showMaximized();
+    // The work file gets the current drawing, the window a fresh plot over it.
+    if (const QString err = map->StoreWorkPicture(); !err.isEmpty())
+        m_ctx.prompts.ShowMessage(&m_main, err, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
+    map->RefreshMapWindow();
+
+    // Paper instead of night: black becomes white, in the picture and around it.
+    WhitenMap(map->Canvas().Image());
+    map->Canvas().MarkChanged(map->Canvas().Image().rect());
+    map->View()->SetPaperLook(true);
+    map->View()->repaint();
+    wait.close();
+
+    QPrinter printer(QPrinter::HighResolution);
+    const int copies = m_ctx.prompts.AskPrint(&m_main, printer);
+    if (copies <= 0) {
+        Finish();
+        return;
+    }
+    m_copies = copies;
+    m_pending = true; // the main window's timer prints it, once the dialog has gone from the screen
+}
+
+void MapPrintCommand::OnTimer()
+{
+    if (!m_pending)
+        return;
+    MapWindow *map = Map();
+    if (map) {
+        // The map as the window shows it, labels and all; a covering window cannot spoil it.
+        const QImage picture = map->View()->grab().toImage();
+        for (int copy = 0; copy < m_copies; ++copy) {
+            QPrinter printer(QPrinter::HighResolution);
+            if (const QString error = m_send(printer, picture); !error.isEmpty()) {
+                m_ctx.prompts.ShowMessage(&m_main, error, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
+                break;
+            }
+        }
+    }
+    Finish();
+}
+
+void MapPrintCommand::Finish()
+{
+    m_pending = false;
+    // The guard stays until the map is black again, so the white is never stored.
+    if (MapWindow *map = Map()) {
+        map->View()->SetPaperLook(false);
+        if (m_mapWasActive) {
+            map->RefreshMapWindow();
+        } else {
+            m_main.CloseChildWindow(kMapWindow);
+        }
+    }
+    m_ctx.CaptureGuard = false;
+}
