@@ -64,11 +64,6 @@ Options Parse(const QStringList &args, const QString &dataFolder, bool allowEras
     return o;
 }
 
-PlotFiles FilesIn(const QString &dir)
-{
-    return {QDir(dir).filePath(QStringLiteral("JAPANMAP.DAT")), QDir(dir).filePath(QStringLiteral("OBSV_PT2.DAT"))};
-}
-
 // Reads the document; false (with the reason on err) when it cannot be used.
 bool ReadDocumentFile(const QString &path, WeatherDocument &doc, QTextStream &err)
 {
@@ -100,24 +95,6 @@ int DataFileFailed(const PlotResult &r, QTextStream &err)
 {
     err << "nimbora-cli: " << r.Message() << "\n";
     return kExitUnusable;
-}
-
-// The companion picture (when it is a complete bitmap) on a black canvas of at
-// least the canvas size.
-QImage Background(const WeatherDocument &doc, const QString &documentPath)
-{
-    QImage picture;
-    const CompanionPicture companion = LoadCompanionPicture(doc.PicturePath, documentPath);
-    if (companion.IsFound())
-        picture.loadFromData(companion.bytes, "BMP");
-    const QSize size = kCanvasPixels.expandedTo(picture.size());
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    if (!picture.isNull()) {
-        QPainter p(&image);
-        p.drawImage(0, 0, picture);
-    }
-    return image;
 }
 
 // The image as one PDF page the size of the map at 96 dots per inch, without margins.
@@ -153,6 +130,27 @@ QString WriteImage(const QImage &image, const QString &output)
 
 } // namespace
 
+PlotFiles DataFilesIn(const QString &dir)
+{
+    return {QDir(dir).filePath(QStringLiteral("JAPANMAP.DAT")), QDir(dir).filePath(QStringLiteral("OBSV_PT2.DAT"))};
+}
+
+QImage MapBackground(const WeatherDocument &doc, const QString &documentPath)
+{
+    QImage picture;
+    const CompanionPicture companion = LoadCompanionPicture(doc.PicturePath, documentPath);
+    if (companion.IsFound())
+        picture.loadFromData(companion.bytes, "BMP");
+    const QSize size = kCanvasPixels.expandedTo(picture.size());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    if (!picture.isNull()) {
+        QPainter p(&image);
+        p.drawImage(0, 0, picture);
+    }
+    return image;
+}
+
 int RunTrace(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
     const Options o = Parse(args, dataFolder, true, false, false);
@@ -163,7 +161,7 @@ int RunTrace(const QStringList &args, const QString &dataFolder, QTextStream &ou
         return kExitUnusable;
 
     // Broken data files are reported before anything is written, as then nothing is drawn.
-    const PlotFiles files = FilesIn(o.dataDir);
+    const PlotFiles files = DataFilesIn(o.dataDir);
     if (const auto error = CheckDataFiles(files)) {
         err << "nimbora-cli: " << error->ToString() << "\n";
         return kExitUnusable;
@@ -190,7 +188,7 @@ int RunCheck(const QStringList &args, const QString &dataFolder, QTextStream &ou
     if (!ReadDocumentFile(o.document, doc, err))
         return kExitUnusable;
 
-    const PlotResult r = CheckWeatherMap(doc, FilesIn(o.dataDir), o.all);
+    const PlotResult r = CheckWeatherMap(doc, DataFilesIn(o.dataDir), o.all);
     if (r.status == PlotResult::DataFileFailed)
         return DataFileFailed(r, err);
     if (r.status == PlotResult::Completed) {
@@ -220,8 +218,8 @@ int RunRender(const QStringList &args, const QString &dataFolder, QTextStream &o
     if (!ReadDocumentFile(o.document, doc, err))
         return kExitUnusable;
 
-    RasterCanvas canvas(Background(doc, o.document));
-    const PlotResult r = PlotWeatherMap(canvas, doc, FilesIn(o.dataDir), 1, kDrawingColour);
+    RasterCanvas canvas(MapBackground(doc, o.document));
+    const PlotResult r = PlotWeatherMap(canvas, doc, DataFilesIn(o.dataDir), 1, kDrawingColour);
     if (r.status == PlotResult::DataFileFailed)
         return DataFileFailed(r, err);
     if (const QString error = WriteImage(canvas.Image(), o.output); !error.isEmpty()) {

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "plot/PlotWeatherMap.h"
+
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+class WeatherDocument;
+
+// JAPANMAP.DAT and OBSV_PT2.DAT in dir.
+PlotFiles DataFilesIn(const QString &dir);
+// The companion picture of doc read from documentPath (when it is a complete bitmap) on a
+// black canvas of at least the canvas size: the bottom layer of a rendered map.
+QImage MapBackground(const WeatherDocument &doc, const QString &documentPath);
 
 // nimbora-cli trace, check and render. args are the words after the command;
 // dataFolder is the installed data folder. Each returns the exit status.

@@ -1,10 +1,14 @@
 #include "cli/PrintCommand.h"
 
 #include "cli/CliCommands.h"
+#include "cli/PlotCommands.h"
 #include "document/DocumentFile.h"
+#include "document/SharedValues.h"
 #include "document/WeatherDocument.h"
+#include "plot/MapWhitening.h"
 #include "plot/PrintLayout.h"
 #include "plot/PrintPainter.h"
+#include "plot/RasterCanvas.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,6 +23,7 @@ struct PrintOptions
     QString document;
     QString output;
     QString what = QStringLiteral("all");
+    QString dataDir;
     QString error;
 };
 
@@ -37,6 +42,8 @@ PrintOptions ParsePrint(const QStringList &args)
                 o.output = value;
             else if (a == QLatin1String("--what"))
                 o.what = value;
+            else
+                o.dataDir = value;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             o.error = QStringLiteral("unknown option %1").arg(a);
             return o;
@@ -80,13 +87,13 @@ int Fail(QTextStream &err, const QString &reason)
 int RunPrint(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
     Q_UNUSED(out);
-    Q_UNUSED(dataFolder);
     const PrintOptions o = ParsePrint(args);
     if (!o.error.isEmpty())
         return Fail(err, o.error + QStringLiteral(" (see nimbora-cli --help)"));
     PrintWhat what = PrintWhat::All;
-    if (!WhatOf(o.what, what))
-        return Fail(err, QStringLiteral("--what must be all, stations, ships, fishery or memo"));
+    const bool map = o.what == QLatin1String("map");
+    if (!map && !WhatOf(o.what, what))
+        return Fail(err, QStringLiteral("--what must be all, stations, ships, fishery, memo or map"));
 
     WeatherDocument doc;
     const ReadResult r = ReadDocumentData(doc, o.document);
@@ -96,6 +103,7 @@ int RunPrint(const QStringList &args, const QString &dataFolder, QTextStream &ou
     if (r.outcome == ReadResult::VersionWarning)
         err << r.message << "\n";
 
+    QString stopped; // an invalid value stopped the plot: the map is printed as far as it went
     // The pages go to memory first: a PDF that cannot be written whole is not written at all.
     QBuffer pages;
     pages.open(QIODevice::WriteOnly);
@@ -103,9 +111,26 @@ int RunPrint(const QStringList &args, const QString &dataFolder, QTextStream &ou
         QPdfWriter pdf(&pages);
         pdf.setTitle(QFileInfo(o.document).fileName());
         pdf.setCreator(QStringLiteral("Nimbora"));
-        pdf.setPageLayout(PrintPainter::TextPageLayout());
-        if (const QString error = PrintPainter::PaintLines(pdf, PrintLayout::Job(doc, what)); !error.isEmpty())
-            return Fail(err, error);
+        if (map) {
+            // The map as the print command prints it: on white, fitted to a landscape page.
+            RasterCanvas canvas(MapBackground(doc, o.document));
+            const PlotResult plotted = PlotWeatherMap(
+                canvas, doc, DataFilesIn(o.dataDir.isEmpty() ? dataFolder : o.dataDir), 1, kDrawingColour);
+            if (plotted.status == PlotResult::DataFileFailed)
+                return Fail(err, plotted.Message());
+            if (plotted.status == PlotResult::Stopped)
+                stopped = plotted.Message();
+            QImage picture = canvas.Image();
+            WhitenMap(picture);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                          QPageLayout::Millimeter));
+            if (const QString error = PrintPainter::PaintFittedPicture(pdf, picture); !error.isEmpty())
+                return Fail(err, error);
+        } else {
+            pdf.setPageLayout(PrintPainter::TextPageLayout());
+            if (const QString error = PrintPainter::PaintLines(pdf, PrintLayout::Job(doc, what)); !error.isEmpty())
+                return Fail(err, error);
+        }
     }
     QSaveFile file(o.output);
     if (!file.open(QIODevice::WriteOnly) || file.write(pages.data()) != pages.data().size() || !file.flush() ||

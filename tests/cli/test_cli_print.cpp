@@ -4,6 +4,7 @@
 #include "document/WeatherDocument.h"
 #include "support/TestFiles.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -123,6 +124,35 @@ private slots:
         QVERIFY(shipsPage >= 2);
         QVERIFY(fisheryPage > shipsPage);
         QVERIFY(memoPage >= fisheryPage);
+    }
+
+    // The map on white, fitted to one landscape page.
+    void mapOnOneLandscapePage()
+    {
+        const QString pdf = m_dir.filePath(u"map.pdf"_s);
+        QCOMPARE(run({u"print"_s, SourceDir() + u"/data/examples/winter.nbf"_s, u"-o"_s, pdf, u"--what"_s, u"map"_s,
+                      u"--data-dir"_s, SourceDir() + u"/data"_s}),
+                 0);
+        QProcess info;
+        info.start(u"pdfinfo"_s, {pdf});
+        info.waitForFinished(30000);
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(text.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(text));
+        QVERIFY2(text.contains(u"842 x 595"_s), qPrintable(text));
+        QProcess raster;
+        raster.start(u"pdftoppm"_s, {u"-r"_s, u"20"_s, u"-png"_s, pdf, m_dir.filePath(u"map"_s)});
+        raster.waitForFinished(30000);
+        const QImage page(m_dir.filePath(u"map-1.png"_s));
+        QVERIFY(!page.isNull());
+        // Paper, not night: the middle of the page is mostly white.
+        int white = 0, dark = 0;
+        for (int y = page.height() / 4; y < page.height() * 3 / 4; ++y)
+            for (int x = page.width() / 4; x < page.width() * 3 / 4; ++x) {
+                const QRgb p = page.pixel(x, y);
+                white += qGray(p) > 240;
+                dark += qGray(p) < 16;
+            }
+        QVERIFY2(white > 10 * dark, qPrintable(u"%1 white, %2 dark"_s.arg(white).arg(dark)));
     }
 
     void badArguments_data()
