@@ -1,6 +1,7 @@
 #include "cli/PlotCommands.h"
 
 #include "cli/CliCommands.h"
+#include "cli/CliOptions.h"
 #include "document/AtomicFile.h"
 #include "document/CompanionPicture.h"
 #include "document/DocumentReader.h"
@@ -19,50 +20,6 @@
 #include <QPdfWriter>
 
 namespace {
-
-struct Options
-{
-    QString document;
-    QString dataDir;
-    QString output;
-    bool erase = false;
-    bool all = false;
-    QString error; // set when the arguments cannot be used
-};
-
-// DOCUMENT and the options allowed for the command, in any order.
-Options Parse(const QStringList &args, const QString &dataFolder, bool allowErase, bool allowAll, bool allowOutput)
-{
-    Options o;
-    o.dataDir = dataFolder;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        if (a == QLatin1String("--data-dir") || (allowOutput && a == QLatin1String("-o"))) {
-            if (i + 1 >= args.size()) {
-                o.error = QStringLiteral("%1 needs a value").arg(a);
-                return o;
-            }
-            (a == QLatin1String("-o") ? o.output : o.dataDir) = args.at(++i);
-        } else if (allowErase && a == QLatin1String("--erase")) {
-            o.erase = true;
-        } else if (allowAll && a == QLatin1String("--all")) {
-            o.all = true;
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            o.error = QStringLiteral("unknown option %1").arg(a);
-            return o;
-        } else if (o.document.isEmpty()) {
-            o.document = a;
-        } else {
-            o.error = QStringLiteral("unexpected argument %1").arg(a);
-            return o;
-        }
-    }
-    if (o.document.isEmpty())
-        o.error = QStringLiteral("no DOCUMENT given");
-    else if (allowOutput && o.output.isEmpty())
-        o.error = QStringLiteral("no -o OUTPUT given");
-    return o;
-}
 
 // Reads the document; false (with the reason on err) when it cannot be used.
 bool ReadDocumentFile(const QString &path, WeatherDocument &doc, QTextStream &err)
@@ -153,7 +110,7 @@ QImage MapBackground(const WeatherDocument &doc, const QString &documentPath)
 
 int RunTrace(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
-    const Options o = Parse(args, dataFolder, true, false, false);
+    const CliOptions o = CliOptions::Parse(args, dataFolder, {.erase = true});
     if (!o.error.isEmpty())
         return Usage(err, o.error);
     WeatherDocument doc;
@@ -181,7 +138,7 @@ int RunTrace(const QStringList &args, const QString &dataFolder, QTextStream &ou
 
 int RunCheck(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
-    const Options o = Parse(args, dataFolder, false, true, false);
+    const CliOptions o = CliOptions::Parse(args, dataFolder, {.all = true});
     if (!o.error.isEmpty())
         return Usage(err, o.error);
     WeatherDocument doc;
@@ -208,7 +165,7 @@ int RunCheck(const QStringList &args, const QString &dataFolder, QTextStream &ou
 int RunRender(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
     Q_UNUSED(out);
-    const Options o = Parse(args, dataFolder, false, false, true);
+    const CliOptions o = CliOptions::Parse(args, dataFolder, {.output = true});
     if (!o.error.isEmpty())
         return Usage(err, o.error);
     const QString suffix = QFileInfo(o.output).suffix().toLower();

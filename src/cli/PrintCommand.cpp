@@ -1,6 +1,7 @@
 #include "cli/PrintCommand.h"
 
 #include "cli/CliCommands.h"
+#include "cli/CliOptions.h"
 #include "cli/PlotCommands.h"
 #include "document/DocumentFile.h"
 #include "document/SharedValues.h"
@@ -18,51 +19,6 @@
 #include <QSaveFile>
 
 namespace {
-struct PrintOptions
-{
-    QString document;
-    QString output;
-    QString what = QStringLiteral("all");
-    QString dataDir;
-    QString error;
-};
-
-PrintOptions ParsePrint(const QStringList &args)
-{
-    PrintOptions o;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        if (a == QLatin1String("-o") || a == QLatin1String("--what") || a == QLatin1String("--data-dir")) {
-            if (i + 1 >= args.size()) {
-                o.error = QStringLiteral("%1 needs a value").arg(a);
-                return o;
-            }
-            const QString &value = args.at(++i);
-            if (a == QLatin1String("-o"))
-                o.output = value;
-            else if (a == QLatin1String("--what"))
-                o.what = value;
-            else
-                o.dataDir = value;
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            o.error = QStringLiteral("unknown option %1").arg(a);
-            return o;
-        } else if (o.document.isEmpty()) {
-            o.document = a;
-        } else {
-            o.error = QStringLiteral("unexpected argument %1").arg(a);
-            return o;
-        }
-    }
-    if (o.document.isEmpty())
-        o.error = QStringLiteral("no DOCUMENT given");
-    else if (o.output.isEmpty())
-        o.error = QStringLiteral("no -o OUTPUT given");
-    else if (QFileInfo(o.output).suffix().toLower() != QLatin1String("pdf"))
-        o.error = QStringLiteral("OUTPUT must end in .pdf");
-    return o;
-}
-
 bool WhatOf(const QString &name, PrintWhat &what)
 {
     static const QHash<QString, PrintWhat> names = {
@@ -87,7 +43,9 @@ int Fail(QTextStream &err, const QString &reason)
 int RunPrint(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
 {
     Q_UNUSED(out);
-    const PrintOptions o = ParsePrint(args);
+    CliOptions o = CliOptions::Parse(args, dataFolder, {.output = true, .what = true});
+    if (o.error.isEmpty() && QFileInfo(o.output).suffix().toLower() != QLatin1String("pdf"))
+        o.error = QStringLiteral("OUTPUT must end in .pdf");
     if (!o.error.isEmpty())
         return Fail(err, o.error + QStringLiteral(" (see nimbora-cli --help)"));
     PrintWhat what = PrintWhat::All;
@@ -114,8 +72,7 @@ int RunPrint(const QStringList &args, const QString &dataFolder, QTextStream &ou
         if (map) {
             // The map as the print command prints it: on white, fitted to a landscape page.
             RasterCanvas canvas(MapBackground(doc, o.document));
-            const PlotResult plotted = PlotWeatherMap(
-                canvas, doc, DataFilesIn(o.dataDir.isEmpty() ? dataFolder : o.dataDir), 1, kDrawingColour);
+            const PlotResult plotted = PlotWeatherMap(canvas, doc, DataFilesIn(o.dataDir), 1, kDrawingColour);
             if (plotted.status == PlotResult::DataFileFailed)
                 return Fail(err, plotted.Message());
             if (plotted.status == PlotResult::Stopped)
