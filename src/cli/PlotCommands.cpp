@@ -7,6 +7,7 @@
 #include "document/DocumentReader.h"
 #include "document/SharedValues.h"
 #include "document/WeatherDocument.h"
+#include "plot/IndexedPicture.h"
 #include "plot/MapGeometry.h"
 #include "plot/PlotWeatherMap.h"
 #include "plot/RasterCanvas.h"
@@ -78,7 +79,7 @@ QByteArray PdfBytes(const QImage &image)
 QString WriteImage(const QImage &image, const QString &output)
 {
     if (QFileInfo(output).suffix().toLower() == QLatin1String("png"))
-        return WriteImageAtomically(image, output, "PNG");
+        return WriteImageAtomically(IndexedIfFewColours(image), output, "PNG");
     const QByteArray pdf = PdfBytes(image);
     if (pdf.isEmpty())
         return QStringLiteral("cannot make the PDF");
