@@ -60,8 +60,8 @@ FisherySheet::FisherySheet(AppContext &ctx, QWidget *parent)
 
     // Tab order: the nine grids from the left, then the keypads.
     QWidget *previous = m_grids[0];
-    for (QWidget *next : QList<QWidget *>{m_grids.begin() + 1, m_grids.end()} +
-                             QList<QWidget *>{m_directions, m_numbers, m_kinds}) {
+    for (QWidget *next :
+         QList<QWidget *>{m_grids.begin() + 1, m_grids.end()} + QList<QWidget *>{m_directions, m_numbers, m_kinds}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -107,8 +107,7 @@ void FisherySheet::BuildGrids()
 void FisherySheet::BuildTitles()
 {
     auto *system = new TitleLabel(SheetVocabulary::kSystemTitle, this);
-    system->setGeometry(
-        m_scale.Rect(kSystemTitleLeft, kSystemTitleTop, kSystemTitleWidth, kSystemTitleHeight));
+    system->setGeometry(m_scale.Rect(kSystemTitleLeft, kSystemTitleTop, kSystemTitleWidth, kSystemTitleHeight));
     m_titles[0] = system;
     for (int s = 0; s < kSeriesCount; ++s) {
         auto *title = new TitleLabel(SheetVocabulary::kSeriesTitle[s], this);

@@ -67,7 +67,7 @@ private:
 
     SystemRules m_systemRules;
     std::array<PointRules, kSeriesCount> m_pointRules{PointRules(0), PointRules(1), PointRules(2), PointRules(3),
-                                                       PointRules(4), PointRules(5), PointRules(6), PointRules(7)};
+                                                      PointRules(4), PointRules(5), PointRules(6), PointRules(7)};
     std::array<SheetGrid *, kGrids> m_grids{};
     std::array<GridEntry *, kGrids> m_entries{};
     std::array<TitleLabel *, kGrids> m_titles{};

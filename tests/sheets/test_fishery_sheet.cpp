@@ -44,9 +44,9 @@ class TestFisherySheet : public QObject
     static void entryColumns()
     {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("cells");   // see compareCells
-        QTest::addColumn<QString>("active");  // ActiveFisheryGrid afterwards
-        QTest::addColumn<QPoint>("current");  // (column, row) of that grid
+        QTest::addColumn<QString>("cells");  // see compareCells
+        QTest::addColumn<QString>("active"); // ActiveFisheryGrid afterwards
+        QTest::addColumn<QPoint>("current"); // (column, row) of that grid
     }
 
     static void runEntry()
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(systems.RowCount(), 55);
         QCOMPARE(systems.ColumnCount(), 12);
         const QStringList headers = {u" 緯  度"_s, u" 経  度"_s, u"  hPa"_s, u" 状  態"_s, u"  種   類"_s, u" 方  向"_s,
-                                     u" km/h"_s,   u" 方  位"_s, u"   km"_s, u" 方  位"_s, u"   km"_s,   u"  m/s"_s};
+                                     u" km/h"_s,   u" 方  位"_s, u"   km"_s, u" 方  位"_s, u"   km"_s,     u"  m/s"_s};
         const double shares[12] = {5, 5, 4, 5, 7, 5, 4, 5, 5, 5, 5, 5};
         for (int c = 0; c < 12; ++c) {
             QCOMPARE(systems.HeaderText(c), headers[c]);
@@ -203,8 +203,8 @@ private slots:
         QTest::newRow("kind button backspace on kind") << u"@1,4 W2 WBS2"_s << u"1:1,4="_s << g1 << QPoint(4, 1);
         QTest::newRow("kind button backspace on latitude") << u"@1,0 45 WBS3"_s << u"1:1,0="_s << g1 << QPoint(0, 1);
         QTest::newRow("kind button backspace on movement") << u"@1,5 D4 WBS0"_s << u"1:1,5="_s << g1 << QPoint(5, 1);
-        QTest::newRow("kind button backspace not on state") << u"@1,3 W0 WBS0"_s << u"1:1,3=発達中"_s << g1
-                                                            << QPoint(3, 1);
+        QTest::newRow("kind button backspace not on state")
+            << u"@1,3 W0 WBS0"_s << u"1:1,3=発達中"_s << g1 << QPoint(3, 1);
         QTest::newRow("letters ignored") << u"@1,1 1x3"_s << u"1:1,1=13"_s << g1 << QPoint(1, 1);
         QTest::newRow("AC") << u"@2,4 W3 NAC"_s << u"1:2,4="_s << g1 << QPoint(4, 2);
         QTest::newRow("row walk")
@@ -213,9 +213,9 @@ private slots:
             << u"1:3,0=30;1:3,1=135;1:3,2=996;1:3,3=発達中;1:3,4= 大型台風;1:3,5=東北東;1:3,6=15;1:3,7=  南;"
                u"1:3,8=300;1:3,9=  北;1:3,10=150;1:3,11=25"_s
             << g1 << QPoint(0, 4);
-        QTest::newRow("row walk by keypad") << u"@7,0 N2 N0 NCR N1 N2 N5 NCR N9 N9 N8 NCR W1 NCR W3 NCR D4 NCR"_s
-                                            << u"1:7,0=20;1:7,1=125;1:7,2=998;1:7,3=衰退中;1:7,4=低  気  圧;1:7,5=  東"_s
-                                            << g1 << QPoint(6, 7);
+        QTest::newRow("row walk by keypad")
+            << u"@7,0 N2 N0 NCR N1 N2 N5 NCR N9 N9 N8 NCR W1 NCR W3 NCR D4 NCR"_s
+            << u"1:7,0=20;1:7,1=125;1:7,2=998;1:7,3=衰退中;1:7,4=低  気  圧;1:7,5=  東"_s << g1 << QPoint(6, 7);
         QTest::newRow("Enter on column 11 of row 54") << u"@54,11 <Enter>"_s << u""_s << g1 << QPoint(0, 55);
         QTest::newRow("CR on column 11 of row 55") << u"@55,11 3 NCR"_s << u"1:55,11=3"_s << g1 << QPoint(11, 55);
         QTest::newRow("Enter on column 11 of row 55") << u"@55,11 <Enter>"_s << u""_s << g1 << QPoint(11, 55);
@@ -225,15 +225,15 @@ private slots:
     void pointSeries_data()
     {
         entryColumns();
-        QTest::newRow("warm front point") << u"F3 35 <Enter> 140 <Enter>"_s << u"3:1,0=35;3:1,1=140"_s << u"Grid3"_s
-                                          << QPoint(0, 2);
+        QTest::newRow("warm front point")
+            << u"F3 35 <Enter> 140 <Enter>"_s << u"3:1,0=35;3:1,1=140"_s << u"Grid3"_s << QPoint(0, 2);
         QTest::newRow("cold front latitude 91") << u"F4 91"_s << u"4:1,0="_s << u"Grid4"_s << QPoint(0, 1);
         QTest::newRow("occluded front southern") << u"F5 -5"_s << u"5:1,0="_s << u"Grid5"_s << QPoint(0, 1);
-        QTest::newRow("stationary longitude -180") << u"F6 <Enter> -180"_s << u"6:1,1=-180"_s << u"Grid6"_s
-                                                   << QPoint(1, 1);
+        QTest::newRow("stationary longitude -180")
+            << u"F6 <Enter> -180"_s << u"6:1,1=-180"_s << u"Grid6"_s << QPoint(1, 1);
         QTest::newRow("rain longitude 181") << u"F7 <Enter> 181"_s << u"7:1,1="_s << u"Grid7"_s << QPoint(1, 1);
-        QTest::newRow("fog empty longitude stays empty") << u"F8 40 <Enter> <Enter>"_s << u"8:1,0=40;8:1,1="_s
-                                                         << u"Grid8"_s << QPoint(0, 2);
+        QTest::newRow("fog empty longitude stays empty")
+            << u"F8 40 <Enter> <Enter>"_s << u"8:1,0=40;8:1,1="_s << u"Grid8"_s << QPoint(0, 2);
         QTest::newRow("keypad latitude 91 kept") << u"F3 N9 N1"_s << u"3:1,0=91"_s << u"Grid3"_s << QPoint(0, 1);
         QTest::newRow("keypad latitude 91 CR") << u"F3 N9 N1 NCR"_s << u"3:1,0="_s << u"Grid3"_s << QPoint(0, 1);
         QTest::newRow("keypad point") << u"F4 N3 N2 N. N5 NCR"_s << u"4:1,0=32.5"_s << u"Grid4"_s << QPoint(1, 1);
@@ -245,27 +245,26 @@ private slots:
         QTest::newRow("isotherm keypad -5 CR") << u"F9 N- N5 NCR"_s << u"9:1,0="_s << u"Grid9"_s << QPoint(0, 1);
         QTest::newRow("isotherm typed -5 CR") << u"F9 -5 NCR"_s << u"9:1,0="_s << u"Grid9"_s << QPoint(0, 1);
         QTest::newRow("isotherm typed -91") << u"F9 -91"_s << u"9:1,0="_s << u"Grid9"_s << QPoint(0, 1);
-        QTest::newRow("isotherm value row") << u"F9 -5 <Enter> <Enter>"_s << u"9:1,0=-5;9:1,1=℃"_s << u"Grid9"_s
-                                            << QPoint(0, 2);
-        QTest::newRow("isotherm value row by keypad") << u"F9 N1 N5 NCR NCR"_s << u"9:1,0=15;9:1,1=℃"_s << u"Grid9"_s
-                                                      << QPoint(0, 2);
+        QTest::newRow("isotherm value row")
+            << u"F9 -5 <Enter> <Enter>"_s << u"9:1,0=-5;9:1,1=℃"_s << u"Grid9"_s << QPoint(0, 2);
+        QTest::newRow("isotherm value row by keypad")
+            << u"F9 N1 N5 NCR NCR"_s << u"9:1,0=15;9:1,1=℃"_s << u"Grid9"_s << QPoint(0, 2);
         QTest::newRow("isotherm value and points")
             << u"F9 15 <Enter> <Enter> 30 <Enter> 130 <Enter> 32 <Enter> 140 <Enter>"_s
             << u"9:1,0=15;9:1,1=℃;9:2,0=30;9:2,1=130;9:3,0=32;9:3,1=140"_s << u"Grid9"_s << QPoint(0, 4);
-        QTest::newRow("isobar value row") << u"F10 1012 <Enter> <Enter>"_s << u"10:1,0=1012;10:1,1=hPa"_s
-                                          << u"Grid10"_s << QPoint(0, 2);
+        QTest::newRow("isobar value row")
+            << u"F10 1012 <Enter> <Enter>"_s << u"10:1,0=1012;10:1,1=hPa"_s << u"Grid10"_s << QPoint(0, 2);
         QTest::newRow("isobar 9999 kept") << u"F10 9999"_s << u"10:1,0=9999"_s << u"Grid10"_s << QPoint(0, 1);
         QTest::newRow("isobar 10000") << u"F10 10000"_s << u"10:1,0="_s << u"Grid10"_s << QPoint(0, 1);
         QTest::newRow("isobar negative") << u"F10 -1"_s << u"10:1,0="_s << u"Grid10"_s << QPoint(0, 1);
-        QTest::newRow("isobar longitude kept") << u"F10 40 <Enter> 135 <Enter>"_s << u"10:1,0=40;10:1,1=135"_s
-                                               << u"Grid10"_s << QPoint(0, 2);
-        QTest::newRow("isobar unit not in point grids") << u"F3 40 <Enter> <Enter>"_s << u"3:1,1="_s << u"Grid3"_s
-                                                        << QPoint(0, 2);
-        QTest::newRow("isobar last row keeps its place") << u"F10 @55,1 <Enter>"_s << u"10:55,1="_s << u"Grid10"_s
-                                                         << QPoint(1, 55);
+        QTest::newRow("isobar longitude kept")
+            << u"F10 40 <Enter> 135 <Enter>"_s << u"10:1,0=40;10:1,1=135"_s << u"Grid10"_s << QPoint(0, 2);
+        QTest::newRow("isobar unit not in point grids")
+            << u"F3 40 <Enter> <Enter>"_s << u"3:1,1="_s << u"Grid3"_s << QPoint(0, 2);
+        QTest::newRow("isobar last row keeps its place")
+            << u"F10 @55,1 <Enter>"_s << u"10:55,1="_s << u"Grid10"_s << QPoint(1, 55);
         QTest::newRow("isotherm last row by CR") << u"F9 @55,1 NCR"_s << u"9:55,1="_s << u"Grid9"_s << QPoint(1, 55);
-        QTest::newRow("front last row") << u"F6 @55,1 130 <Enter>"_s << u"6:55,1=130"_s << u"Grid6"_s
-                                        << QPoint(1, 55);
+        QTest::newRow("front last row") << u"F6 @55,1 130 <Enter>"_s << u"6:55,1=130"_s << u"Grid6"_s << QPoint(1, 55);
         QTest::newRow("row 54 moves to 55") << u"F7 @54,1 <Enter>"_s << u""_s << u"Grid7"_s << QPoint(0, 55);
     }
     void pointSeries() { runEntry(); }
@@ -279,18 +278,18 @@ private slots:
             << u"@1,5 F3 D4"_s << u"1:1,5=  東;3:1,0="_s << u"Grid1"_s << QPoint(5, 1);
         QTest::newRow("direction takes the numbers to Grid1")
             << u"F3 N7 D4 N8"_s << u"3:1,0=7;1:1,0=8"_s << u"Grid1"_s << QPoint(0, 1);
-        QTest::newRow("kind writes into Grid1") << u"@1,4 F10 W3"_s << u"1:1,4=低  気  圧"_s << u"Grid1"_s
-                                                << QPoint(4, 1);
+        QTest::newRow("kind writes into Grid1")
+            << u"@1,4 F10 W3"_s << u"1:1,4=低  気  圧"_s << u"Grid1"_s << QPoint(4, 1);
         QTest::newRow("state does nothing off column 3")
             << u"@1,5 F4 W1"_s << u"1:1,5="_s << u"Grid1"_s << QPoint(5, 1);
-        QTest::newRow("title label chooses its grid") << u"L5 N1"_s << u"7:1,0=1;1:1,0="_s << u"Grid7"_s
-                                                      << QPoint(0, 1);
-        QTest::newRow("title label 0 back to Grid1") << u"L8 L0 N1"_s << u"1:1,0=1;10:1,0="_s << u"Grid1"_s
-                                                     << QPoint(0, 1);
+        QTest::newRow("title label chooses its grid")
+            << u"L5 N1"_s << u"7:1,0=1;1:1,0="_s << u"Grid7"_s << QPoint(0, 1);
+        QTest::newRow("title label 0 back to Grid1")
+            << u"L8 L0 N1"_s << u"1:1,0=1;10:1,0="_s << u"Grid1"_s << QPoint(0, 1);
         QTest::newRow("click chooses its grid") << u"K6 N4 N5"_s << u"6:1,0=45"_s << u"Grid6"_s << QPoint(0, 1);
         QTest::newRow("focus by Tab then keys") << u"<Tab> 33"_s << u"3:1,0=33"_s << u"Grid3"_s << QPoint(0, 1);
-        QTest::newRow("keys after a title click") << u"L7 12 <Enter> <Enter>"_s << u"9:1,0=12;9:1,1=℃"_s
-                                                  << u"Grid9"_s << QPoint(0, 2);
+        QTest::newRow("keys after a title click")
+            << u"L7 12 <Enter> <Enter>"_s << u"9:1,0=12;9:1,1=℃"_s << u"Grid9"_s << QPoint(0, 2);
     }
     void keypadsServeTheirGrids() { runEntry(); }
 
