@@ -4,6 +4,8 @@
 
 #include "app/AppWindows.h"
 #include "app/MainWindow.h"
+#include "document/DocumentFile.h"
+#include "document/WorkPicture.h"
 #include "plot/PlotWeatherMap.h"
 #include "sheets/FisheryScript.h"
 #include "sheets/GridEntry.h"
@@ -191,6 +193,33 @@ private slots:
         QCOMPARE(p.doc().series[0].points[0].fields[0].text(), u"45"_s);
         QCOMPARE(p.doc().series[0].points[0].fields[1].text(), u"150"_s);
         QVERIFY(p.code() != u"3"_s);
+    }
+
+    // Saving while the sheet is the active window keeps what is on it, even the value
+    // typed a moment ago and not confirmed.
+    void savingFromTheExitQuestionKeepsWhatIsOnTheSheet()
+    {
+        Program p;
+        p.menu(u"Gyogyou"_s);
+        FisherySheet *sheet = p.fishery();
+        QVERIFY(sheet);
+        FisheryScript{*sheet}.Run(u"@1,0 35 <Enter> 140 <Enter> L8 1000 <Enter> <Enter> L6 3"_s);
+        QCOMPARE(p.code(), u"3"_s);
+        QCOMPARE(ClearWorkPicture(p.f.workspace.folders), QString());
+        const QString path = p.f.dir.path() + u"/saved.nbf"_s;
+        p.f.prompts.answers = {Prompts::Answer::Yes};
+        p.f.prompts.fileNames = {path};
+        QVERIFY(p.main.close());
+        QVERIFY(p.f.prompts.unexpected.isEmpty());
+
+        WeatherDocument saved;
+        QVERIFY(ReadDocumentData(saved, path).GoOn());
+        QCOMPARE(saved.systems[0].fields[0].text(), u"35"_s);
+        QCOMPARE(saved.systems[0].fields[1].text(), u"140"_s);
+        QCOMPARE(saved.series[7].points[0].fields[0].text(), u"1000"_s);
+        QCOMPARE(saved.series[7].points[0].fields[1].text(), u"hPa"_s);
+        QCOMPARE(saved.series[5].points[0].fields[0].text(), u"3"_s);
+        QCOMPARE(p.code(), QString());
     }
 
     // What the sheet lets through, the plot pass reads: a bulletin typed into the sheet

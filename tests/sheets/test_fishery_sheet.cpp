@@ -135,7 +135,6 @@ private slots:
             QCOMPARE(kinds->Button(i)->objectName(), u"Command3_%1"_s.arg(i));
             QCOMPARE(at(kinds->Button(i)), scale.Rect(i % 2 ? 9300 : 7800, 5340 + 360 * (i / 2), 1485, 345));
         }
-        QVERIFY(s.sheet.findChild<QLabel *>(QString(), Qt::FindChildrenRecursively));
         bool progress = false, content = false;
         for (QLabel *label : s.sheet.findChildren<QLabel *>()) {
             if (label->text() == u"Progress Direction"_s) {
