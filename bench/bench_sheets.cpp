@@ -1,8 +1,10 @@
 // The station sheet: a whole fill and store through the binding, and one keystroke from
-// the key press to the repainted cell. Runs on the offscreen platform unless another is set.
+// the key press to the repainted cell. The fishery sheet: a fill and store of its nine grids. Runs on the offscreen
+// platform unless another is set.
 #include "app/AppContext.h"
 #include "app/Prompts.h"
 #include "document/Workspace.h"
+#include "sheets/FisherySheet.h"
 #include "sheets/SheetGrid.h"
 #include "sheets/StationSheet.h"
 
@@ -85,6 +87,56 @@ void BM_KeystrokeToRepaintedCell(benchmark::State &state)
     benchmark::DoNotOptimize(grid.CurrentText());
 }
 BENCHMARK(BM_KeystrokeToRepaintedCell)->Unit(benchmark::kMicrosecond);
+
+// Every pressure-system field and every point of the eight series filled.
+struct FisheryScene
+{
+    QTemporaryDir dir;
+    Workspace workspace{Folders(dir.filePath(QStringLiteral("data")), dir.filePath(QStringLiteral("work")))};
+    SilentPrompts prompts;
+    AppContext ctx{workspace, prompts};
+    FisherySheet sheet{ctx};
+
+    FisheryScene()
+    {
+        const QString system[kSystemFields] = {
+            QStringLiteral("35"),        QStringLiteral("140"),    QStringLiteral("996"), QStringLiteral("発達中"),
+            QStringLiteral(" 大型台風"), QStringLiteral("東北東"), QStringLiteral("25"),  QStringLiteral("  南"),
+            QStringLiteral("500"),       QStringLiteral("  北"),   QStringLiteral("300"), QStringLiteral("35")};
+        for (auto &entry : workspace.document.systems)
+            for (std::size_t f = 0; f < kSystemFields; ++f)
+                entry.fields[f] = system[f];
+        for (auto &line : workspace.document.series)
+            for (auto &point : line.points) {
+                point.fields[0] = QStringLiteral("32.5");
+                point.fields[1] = QStringLiteral("137");
+            }
+        sheet.show();
+        QApplication::processEvents();
+    }
+};
+
+void BM_LoadAndStoreFisherySheet(benchmark::State &state)
+{
+    FisheryScene scene;
+    for (auto _ : state) {
+        scene.sheet.LoadFisherySheet();
+        scene.sheet.StoreFisherySheet();
+    }
+    benchmark::DoNotOptimize(scene.workspace.document.series[7].points[54].fields[1]);
+}
+BENCHMARK(BM_LoadAndStoreFisherySheet)->Unit(benchmark::kMicrosecond);
+
+// What the user sees of that fill: the nine grids' one repaint each.
+void BM_RepaintFilledFisheryGrids(benchmark::State &state)
+{
+    FisheryScene scene;
+    scene.sheet.LoadFisherySheet();
+    for (auto _ : state)
+        for (int g = 0; g < FisherySheet::kGrids; ++g)
+            scene.sheet.Grid(g).viewport()->repaint();
+}
+BENCHMARK(BM_RepaintFilledFisheryGrids)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

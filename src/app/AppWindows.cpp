@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "auxiliary/AuxiliaryWindows.h"
 #include "mapwin/ui/MapWindow.h"
+#include "sheets/FisherySheet.h"
 #include "sheets/MemoWindow.h"
 #include "sheets/ShipSheet.h"
 #include "sheets/StationSheet.h"
@@ -18,6 +19,13 @@ void RegisterAppWindows(AppContext &ctx)
                                                        if (auto *sheet = qobject_cast<ShipSheet *>(window))
                                                            sheet->ShowFromMenu();
                                                    }});
+    // View > "漁業気象(&G)": filled again, every grid back on its first cell.
+    ctx.windows.Register(QStringLiteral("Form3"),
+                         {WindowRegistry::Kind::Child, [&ctx] { return new FisherySheet(ctx); },
+                          [](QWidget *window) {
+                              if (auto *sheet = qobject_cast<FisherySheet *>(window))
+                                  sheet->ShowFromMenu();
+                          }});
     ctx.windows.Register(QStringLiteral("frmDocument"),
                          {WindowRegistry::Kind::Child, [&ctx] { return new MemoWindow(ctx); }, {}});
     RegisterAuxiliaryWindows(ctx);

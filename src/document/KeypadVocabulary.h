@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The keypads of the station and ship sheets: what each button shows and what it writes
+// The keypads of the entry sheets: what each button shows and what it writes
 // into the grid, by button index. The written texts are the vocabulary of the code tables
 // and of stored documents, so every space in them counts (all ordinary spaces; the
 // comments show each as "_"). Captions may hold ideographic spaces (U+3000, \u3000).
@@ -97,7 +97,39 @@ inline const QString kWeatherText[kWeatherCount] = {
     QStringLiteral("  不  明"), // __不__明
 };
 
+// Kind keypad of the fishery sheet: the two states of a pressure system (written into
+// the state column), then its eight kinds (written into the kind column).
+inline constexpr int kKindCount = 10;
+inline constexpr int kStateCount = 2; // indices 0 and 1 are states, the rest kinds
+inline const QString kKindCaption[kKindCount] = {
+    QStringLiteral("発   達   中"), // 発___達___中
+    QStringLiteral("衰   退   中"), // 衰___退___中
+    QStringLiteral("高   気   圧"), // 高___気___圧
+    QStringLiteral("低   気   圧"), // 低___気___圧
+    QStringLiteral("高   圧   部"), // 高___圧___部
+    QStringLiteral("低   圧   部"), // 低___圧___部
+    QStringLiteral("大 型 台 風"),  // 大_型_台_風
+    QStringLiteral("中 型 台 風"),  // 中_型_台_風
+    QStringLiteral("小 型 台 風"),  // 小_型_台_風
+    QStringLiteral("熱帯低気圧"),   // 熱帯低気圧
+};
+inline const QString kKindText[kKindCount] = {
+    QStringLiteral("発達中"),     // 発達中
+    QStringLiteral("衰退中"),     // 衰退中
+    QStringLiteral("高  気  圧"), // 高__気__圧
+    QStringLiteral("低  気  圧"), // 低__気__圧
+    QStringLiteral("高  圧  部"), // 高__圧__部
+    QStringLiteral("低  圧  部"), // 低__圧__部
+    QStringLiteral(" 大型台風"),  // _大型台風
+    QStringLiteral(" 中型台風"),  // _中型台風
+    QStringLiteral(" 小型台風"),  // _小型台風
+    QStringLiteral("熱帯低気圧"), // 熱帯低気圧
+};
+
 // Title labels of the keypads (ordinary spaces).
 inline const QString kWindDirectionTitle = QStringLiteral("    Wind Direction   ");
 inline const QString kWeatherTitle = QStringLiteral("天  気");
+// The fishery sheet's direction ring (movement and wind radii) and kind keypad.
+inline const QString kProgressDirectionTitle = QStringLiteral("Progress Direction");
+inline const QString kKindTitle = QStringLiteral("気  象  内  容");
 } // namespace KeypadVocabulary

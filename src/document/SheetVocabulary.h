@@ -30,6 +30,8 @@ inline const QString kSystemHeader[12] = {
     QStringLiteral(" 緯  度"),   QStringLiteral(" 経  度"), QStringLiteral("  hPa"), QStringLiteral(" 状  態"),
     QStringLiteral("  種   類"), QStringLiteral(" 方  向"), QStringLiteral(" km/h"), QStringLiteral(" 方  位"),
     QStringLiteral("   km"),     QStringLiteral(" 方  位"), QStringLiteral("   km"), QStringLiteral("  m/s")};
+// Title of the fishery sheet's pressure-system grid (ordinary spaces).
+inline const QString kSystemTitle = QStringLiteral("気  圧  配  置");
 // Header row of the fishery sheet's point grids.
 inline const QString kPointHeader[2] = {QStringLiteral("緯度"), QStringLiteral("経度")};
 
@@ -37,6 +39,10 @@ inline const QString kPointHeader[2] = {QStringLiteral("緯度"), QStringLiteral
 inline const QString kSeriesTitle[8] = {
     QStringLiteral("温暖前線"), QStringLiteral("寒冷前線"), QStringLiteral("閉塞前線"), QStringLiteral("停滞前線"),
     QStringLiteral("雨域"),     QStringLiteral("霧域"),     QStringLiteral("等温線"),   QStringLiteral("等圧線")};
+
+// Column 1 of an isoline value row: the unit of the value in column 0 (isotherms, isobars).
+inline const QString kIsothermUnit = QStringLiteral("℃");
+inline const QString kIsobarUnit = QStringLiteral("hPa");
 
 // Labels of the station sheet's header fields: before the name, before the date, and
 // after the year, month, day and hour.

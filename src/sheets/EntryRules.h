@@ -12,6 +12,8 @@ public:
         Number,    // digits, "-" and (keypad only) "."
         Direction, // a direction keypad text
         Weather,   // a weather keypad text
+        State,     // a pressure system's state from the kind keypad
+        System,    // a pressure system's kind from the kind keypad
     };
 
     // When a cell is checked: at each typed figure, or when it is confirmed with the Enter

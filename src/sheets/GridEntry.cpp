@@ -102,6 +102,16 @@ void GridEntry::WeatherKey(int index)
     GiveGridFocus();
 }
 
+void GridEntry::KindKey(int index)
+{
+    if (index >= 0 && index < KeypadVocabulary::kKindCount && m_grid.Row() > 0) {
+        const Column wanted = index < KeypadVocabulary::kStateCount ? Column::State : Column::System;
+        if (m_rules.Kind(m_grid.Col()) == wanted)
+            m_grid.SetCurrentText(KeypadVocabulary::kKindText[index]);
+    }
+    GiveGridFocus();
+}
+
 void GridEntry::WeatherBackspace(int index)
 {
     Q_UNUSED(index);

@@ -32,6 +32,8 @@ public:
     void DirectionKey(int index);
     // Weather keypad: writes its text into a weather cell.
     void WeatherKey(int index);
+    // Kind keypad: a state button writes into a state cell, a kind button into a kind cell.
+    void KindKey(int index);
     // Backspace on a weather button: clears a weather cell.
     void WeatherBackspace(int index);
 

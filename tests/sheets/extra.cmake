@@ -3,3 +3,7 @@
 add_test(NAME sheets_e2e_station_sheet
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_station_sheet.sh $<TARGET_FILE:nimbora>)
 set_tests_properties(sheets_e2e_station_sheet PROPERTIES TIMEOUT 120)
+# The same for the fishery sheet: a pressure system, an isobar and a front point.
+add_test(NAME sheets_e2e_fishery_sheet
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_fishery_sheet.sh $<TARGET_FILE:nimbora>)
+set_tests_properties(sheets_e2e_fishery_sheet PROPERTIES TIMEOUT 120)

@@ -35,6 +35,21 @@ private slots:
         }
         QCOMPARE(symbols.size(), KeypadVocabulary::kWeatherCount);
     }
+
+    // The kind keypad's highs, lows, typhoons and tropical lows each get the plot's
+    // letter; the three typhoon sizes share one.
+    void everySystemKindHasItsLetter()
+    {
+        QSet<QByteArray> letters;
+        for (int i : {2, 3, 6, 7, 8, 9}) {
+            GlyphBuffer glyph;
+            QRgb colour = 0;
+            LoadSystemGlyph(KeypadVocabulary::kKindText[i], glyph, colour);
+            QVERIFY2(!glyph.IsBlank(), qPrintable(KeypadVocabulary::kKindText[i]));
+            letters.insert(QByteArray(reinterpret_cast<const char *>(glyph.rows.data()), sizeof glyph.rows));
+        }
+        QCOMPARE(letters.size(), 4); // H, L, T, TD
+    }
 };
 
 QTEST_MAIN(TestKeypadVocabulary)
