@@ -47,11 +47,11 @@ QString WriteFileAtomically(const QString &path, const QByteArray &bytes)
     return {};
 }
 
-QString WriteImageAtomically(const QImage &image, const QString &path, const char *format)
+QString WriteImageAtomically(const QImage &image, const QString &path, const char *format, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality))
         return QStringLiteral("ファイル %1 に書き込めません。（画像を %2 形式にできません）")
             .arg(QDir::toNativeSeparators(path), QString::fromLatin1(format));
     buffer.close();

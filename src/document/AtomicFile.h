@@ -40,5 +40,6 @@ private:
 QString WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 // Encodes image in format ("BMP", "PNG") in memory and writes it to path
-// atomically. Returns an empty text, or the reason for the user.
-QString WriteImageAtomically(const QImage &image, const QString &path, const char *format);
+// atomically; quality as QImage::save takes it (-1 the format's default). Returns an
+// empty text, or the reason for the user.
+QString WriteImageAtomically(const QImage &image, const QString &path, const char *format, int quality = -1);
