@@ -5,14 +5,21 @@
 #include "app/PromptTexts.h"
 #include "app/SplashWindow.h"
 #include "document/SharedValues.h"
+#include "document/WorkFolderLock.h"
 #include "document/WorkPicture.h"
 #include "document/Workspace.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 // Shown when the work picture cannot be made blank (the work folder is not writable).
 const QString kWorkFolderError = QStringLiteral("作業用フォルダーに書き込めません。");
+// Shown when another running program uses the same work folder.
+const QString kAlreadyRunning =
+    QStringLiteral("Nimbora はすでに起動しています。\n"
+                   "同じ作業用フォルダー（%1）を二つのプログラムで使うと、作業中の天気図を互いに上書きしてしまうため、"
+                   "このプログラムは終了します。起動している Nimbora をお使いください。");
 } // namespace
 
 StartUp::StartUp(AppContext &ctx, int splashMilliseconds) : m_ctx(ctx), m_splashMs(splashMilliseconds)
@@ -31,12 +38,30 @@ int StartUp::SplashMillisecondsFromEnvironment()
     return ok && ms >= 0 ? ms : kSplashMilliseconds;
 }
 
-void StartUp::Begin()
+bool StartUp::Begin()
 {
+    if (!TakeWorkFolderLock())
+        return false;
     m_splash = std::make_unique<SplashWindow>(); // its labels show the product and the version
     PrepareWorkState();
     m_splash->show();
     m_timer.start(m_splashMs);
+    return true;
+}
+
+bool StartUp::TakeWorkFolderLock()
+{
+    auto lock = std::make_unique<WorkFolderLock>(m_ctx.workspace.folders);
+    // A lock that cannot be made at all (a read-only folder) does not stop the start:
+    // the work folder's own error follows.
+    if (lock->TryLock() != WorkFolderLock::Outcome::HeldByOther) {
+        m_lock = std::move(lock);
+        return true;
+    }
+    m_ctx.prompts.ShowMessage(nullptr,
+                              kAlreadyRunning.arg(QDir::toNativeSeparators(m_ctx.workspace.folders.WorkRoot())),
+                              PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
+    return false;
 }
 
 void StartUp::PrepareWorkState()

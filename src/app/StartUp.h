@@ -8,6 +8,7 @@
 struct AppContext;
 class MainWindow;
 class SplashWindow;
+class WorkFolderLock;
 
 // The program's start: the splash window while the work state is prepared, then the
 // main window. Owns both windows.
@@ -20,10 +21,12 @@ public:
     StartUp(AppContext &ctx, int splashMilliseconds);
     ~StartUp() override;
 
-    // Loads and shows the splash window, prepares the work state (blank work picture,
-    // TENKIZU folder, default document path, drawing colour, capture guard) and starts
-    // the splash timer; the main window follows when it fires.
-    void Begin();
+    // Takes the work folder's lock; when another running program holds it, says so
+    // and returns false with nothing touched: the caller ends the program. Else loads
+    // and shows the splash window, prepares the work state (blank work picture,
+    // TENKIZU folder, default document path, drawing colour, capture guard), starts
+    // the splash timer (the main window follows when it fires) and returns true.
+    bool Begin();
 
     // A document to open once the main window is up, as File > Open would open it but
     // without the save question (a document named on the command line).
@@ -40,6 +43,7 @@ signals:
     void mainWindowShown();
 
 private:
+    bool TakeWorkFolderLock();
     void PrepareWorkState();
     void OnSplashTimer();
 
@@ -48,6 +52,7 @@ private:
     QTimer m_timer;
     QString m_startError; // shown once the main window is up
     QString m_documentToOpen;
+    std::unique_ptr<WorkFolderLock> m_lock; // held until the program ends
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<MainWindow> m_main;
 };

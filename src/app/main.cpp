@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
     StartUp startUp(ctx, StartUp::SplashMillisecondsFromEnvironment());
     if (!parser.positionalArguments().isEmpty())
         startUp.SetDocumentToOpen(parser.positionalArguments().constFirst());
-    startUp.Begin();
+    // A second program on the same work folder ends after telling the user.
+    if (!startUp.Begin())
+        return 1;
     return QApplication::exec();
 }

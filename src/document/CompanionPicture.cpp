@@ -1,6 +1,7 @@
 #include "document/CompanionPicture.h"
 
 #include "document/BoundedRead.h"
+#include "document/PairCommit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -100,7 +101,9 @@ CompanionPicture LoadCompanionPicture(const QString &recordedPath, const QString
     if (!recorded.isEmpty() && QFileInfo(recorded).isRelative())
         recorded = document.absoluteDir().filePath(recorded);
 
-    for (const QString &candidate : {recorded, FormPicturePath(documentPath)}) {
+    // A save interrupted after its document was replaced left that document's picture
+    // under its pending name: it comes before the old picture the document names.
+    for (const QString &candidate : {CommittedPendingPicture(documentPath), recorded, FormPicturePath(documentPath)}) {
         if (candidate.isEmpty() || !QFileInfo(candidate).isFile())
             continue;
         BoundedRead read = ReadFileAtMost(candidate, kMaxPictureBytes);

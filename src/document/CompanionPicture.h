@@ -34,7 +34,8 @@ bool IsCompleteBitmap(const QByteArray &bytes);
 
 // The companion picture for a document read from documentPath whose file
 // recorded recordedPath (a relative path is taken from the document's folder):
-// the recorded picture when it is a complete bitmap of sane size, else the one
+// the picture of an interrupted save that already replaced the document
+// (CommittedPendingPicture), else the recorded picture when it is a complete bitmap of sane size, else the one
 // beside the document (FormPicturePath) when that is one, else none.
 CompanionPicture LoadCompanionPicture(const QString &recordedPath, const QString &documentPath);
 

@@ -1,11 +1,11 @@
 #include "document/DocumentWriter.h"
 
-#include "document/AtomicFile.h"
 #include "document/BoundedRead.h"
 #include "document/CompanionPicture.h"
 #include "document/Cp932Codec.h"
 #include "document/DocumentFields.h"
 #include "document/DocumentMessages.h"
+#include "document/PairCommit.h"
 #include "document/WeatherDocument.h"
 
 #include <QDir>
@@ -183,18 +183,10 @@ QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPat
     if (text.isEmpty())
         return error;
 
-    // Both files are written in full to temporary files beside their targets
-    // before either replaces anything, so a failure leaves the old pair intact.
-    AtomicFile pictureFile(picturePath);
-    AtomicFile documentFile(documentPath);
-    if (!pictureFile.Write(picture))
-        return pictureFile.Error();
-    if (!documentFile.Write(text))
-        return documentFile.Error();
-    if (!pictureFile.Commit())
-        return pictureFile.Error();
-    if (!documentFile.Commit())
-        return documentFile.Error();
+    // Both files are written in full before either replaces anything, and replaced
+    // so that an interruption at any moment leaves a document beside its own picture.
+    if (const QString commitError = CommitPair(documentPath, text, picturePath, picture); !commitError.isEmpty())
+        return commitError;
 
     doc.PicturePath = picturePath;
     return {};

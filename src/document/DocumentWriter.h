@@ -16,8 +16,10 @@ QByteArray FormatDocument(const WeatherDocument &doc, const QString &picturePath
 // ".BMP" (the document would be its own picture), a text or a picture file name
 // with a character cp932 cannot carry. The file records the picture's full path,
 // or only its file name when the folder's name cannot be carried (a reader finds
-// it beside the document). Both files are written atomically, every write
-// checked: on failure the old files stay as they were and doc is unchanged. On
+// it beside the document). Both files are committed as one pair (see PairCommit.h),
+// every write checked: on failure the old pair stays as it was (when only the
+// last rename failed, the new pair stands, its picture under the pending name) and
+// doc is unchanged. On
 // success doc.PicturePath holds the picture's full path. Returns an empty text on
 // success, else a reason for the user (in Japanese).
 QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPath, const QByteArray &picture);

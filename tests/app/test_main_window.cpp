@@ -109,7 +109,7 @@ private slots:
 
         StartUp startUp(f.ctx, 0);
         QSignalSpy shown(&startUp, &StartUp::mainWindowShown);
-        startUp.Begin();
+        QVERIFY(startUp.Begin());
 
         // The splash comes first, with the product and the version.
         QVERIFY(startUp.Splash()->isVisible());
@@ -149,7 +149,7 @@ private slots:
     {
         AppTestFixture f;
         StartUp startUp(f.ctx, 60000);
-        startUp.Begin();
+        QVERIFY(startUp.Begin());
         QVERIFY(!startUp.Splash()->close());
         QTest::mouseClick(startUp.Splash(), Qt::LeftButton);
         QTest::keyClick(startUp.Splash(), Qt::Key_Escape);
