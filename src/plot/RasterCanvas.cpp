@@ -387,6 +387,15 @@ void RasterCanvas::Circle(float cx, float cy, float r, QRgb colour, float aspect
     }
     const int w = m_image.width();
     const int h = m_image.height();
+    // Plot with the image's pixels taken once rather than per pixel.
+    uchar *const bits = m_image.bits();
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
+    const auto put = [&](int px, int py) {
+        if (px < 0 || py < 0 || px >= w || py >= h)
+            return;
+        auto *line = reinterpret_cast<QRgb *>(bits + py * bytesPerLine);
+        line[px] = m_xor ? ((line[px] ^ colour) | 0xff000000u) : (colour | 0xff000000u);
+    };
     // Rows: the outline's two points on each pixel row (and the span between them
     // when filled); columns: its two points on each pixel column. Together they give
     // a closed outline also where the curve runs flat.
@@ -399,8 +408,8 @@ void RasterCanvas::Circle(float cx, float cy, float r, QRgb colour, float aspect
         if (m_fillMode == FillMode::Solid) {
             HorizontalSpan(c.x() - dx, c.x() + dx, c.y() + dy, colour);
         } else {
-            Plot(c.x() - dx, c.y() + dy, colour);
-            Plot(c.x() + dx, c.y() + dy, colour);
+            put(c.x() - dx, c.y() + dy);
+            put(c.x() + dx, c.y() + dy);
         }
     }
     const int colReach = int(semiX);
@@ -409,8 +418,8 @@ void RasterCanvas::Circle(float cx, float cy, float r, QRgb colour, float aspect
     for (int dx = colFrom; dx <= colTo; ++dx) {
         const double t = semiX > 0.0 ? double(dx) / semiX : 0.0;
         const int dy = RoundToPixel(semiY * std::sqrt(std::max(0.0, 1.0 - t * t)));
-        Plot(c.x() + dx, c.y() - dy, colour);
-        Plot(c.x() + dx, c.y() + dy, colour);
+        put(c.x() + dx, c.y() - dy);
+        put(c.x() + dx, c.y() + dy);
     }
     Touch(bounds);
 }
