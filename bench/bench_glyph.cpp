@@ -26,6 +26,19 @@ void BM_DrawGlyphFullOnRaster(benchmark::State &state)
 }
 BENCHMARK(BM_DrawGlyphFullOnRaster);
 
+// The same, one SetPoint per dot: what the raster canvas's own glyph drawing saves.
+void BM_DrawGlyphFullOnRasterDotByDot(benchmark::State &state)
+{
+    RasterCanvas canvas;
+    const GlyphBuffer glyph = FullGlyph();
+    for (auto _ : state) {
+        DrawGlyphDotByDot(canvas, glyph, 150.5f, 100.25f, 0xffff8000u);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 256);
+}
+BENCHMARK(BM_DrawGlyphFullOnRasterDotByDot);
+
 void BM_DrawGlyphFullOnRecording(benchmark::State &state)
 {
     RecordingCanvas canvas;

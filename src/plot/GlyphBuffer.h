@@ -22,3 +22,15 @@ struct GlyphBuffer
         return true;
     }
 };
+
+// Where a glyph's dots lie, in map units, for its top left corner at (x, y): columns
+// 1/2.3 unit apart, rows 1/2.4 unit apart. Every way of drawing a glyph places its
+// dots with these, so that all of them give the same points and pixels.
+inline float GlyphColumnX(float x, int column)
+{
+    return x + static_cast<float>(column) / 2.3f;
+}
+inline float GlyphRowY(float y, int row)
+{
+    return y + static_cast<float>(row) / 2.4f;
+}

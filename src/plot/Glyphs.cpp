@@ -67,19 +67,29 @@ void LoadFromFont(const FontGlyph<Rows> (&font)[Count], const QString &text, Gly
 
 } // namespace
 
-void DrawGlyph(MapCanvas &canvas, const GlyphBuffer &glyph, float x, float y, QRgb colour)
+void DrawGlyphDotByDot(MapCanvas &canvas, const GlyphBuffer &glyph, float x, float y, QRgb colour)
 {
     for (int row = 0; row < 16; ++row) {
         const quint16 mask = glyph.rows[static_cast<std::size_t>(row)];
         if (mask == 0)
             continue;
-        const float dotY = y + static_cast<float>(row) / 2.4f;
+        const float dotY = GlyphRowY(y, row);
         // Bit 0 (the rightmost column) first, as the dots have always been set.
         for (int b = 0; b < 16; ++b) {
             if ((mask >> b) & 1u)
-                canvas.SetPoint(x + static_cast<float>(15 - b) / 2.3f, dotY, colour);
+                canvas.SetPoint(GlyphColumnX(x, 15 - b), dotY, colour);
         }
     }
+}
+
+void MapCanvas::DrawGlyphDots(const GlyphBuffer &glyph, float x, float y, QRgb colour)
+{
+    DrawGlyphDotByDot(*this, glyph, x, y, colour);
+}
+
+void DrawGlyph(MapCanvas &canvas, const GlyphBuffer &glyph, float x, float y, QRgb colour)
+{
+    canvas.DrawGlyphDots(glyph, x, y, colour);
 }
 
 void LoadDigitGlyph(const QString &text, GlyphBuffer &glyph)

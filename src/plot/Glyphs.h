@@ -12,6 +12,10 @@ class MapCanvas;
 // unit apart (one pixel each at the reference scale). Clear dots are not drawn.
 void DrawGlyph(MapCanvas &canvas, const GlyphBuffer &glyph, float x, float y, QRgb colour);
 
+// The same as one SetPoint call per dot, whatever the canvas: what DrawGlyph does on
+// canvases without a faster way, and the reference for those with one.
+void DrawGlyphDotByDot(MapCanvas &canvas, const GlyphBuffer &glyph, float x, float y, QRgb colour);
+
 // Small font (6 rows high, advance 3 units): the digits and "-". Any other text,
 // including texts of more than one character, gives a blank glyph.
 void LoadDigitGlyph(const QString &text, GlyphBuffer &glyph);

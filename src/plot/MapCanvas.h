@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plot/GlyphBuffer.h"
+
 #include <QRgb>
 
 // The drawing surface of the map, in map units (origin top left, x right, y down;
@@ -30,6 +32,10 @@ public:
     // Pen width in pixels (1 unless a freehand tool changes it).
     virtual void SetPenWidth(int pixels) = 0;
     virtual int PenWidth() const = 0;
+    // Every set dot of the glyph as one SetPoint, its top left corner at (x, y); on
+    // each row from the top the rightmost column first. A canvas may place the dots
+    // faster, provided the result is the same as these SetPoint calls.
+    virtual void DrawGlyphDots(const GlyphBuffer &glyph, float x, float y, QRgb colour);
 
 protected:
     MapCanvas() = default;

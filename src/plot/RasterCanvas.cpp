@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -191,6 +193,68 @@ void RasterCanvas::SetPoint(float x, float y, QRgb colour)
     }
 }
 
+void RasterCanvas::DrawGlyphDots(const GlyphBuffer &glyph, float x, float y, QRgb colour)
+{
+    // A dot's pixel column depends only on its glyph column and its pixel row only on
+    // its glyph row, each by the very conversion SetPoint makes: converting each column
+    // and row once gives SetPoint's pixels exactly. Two dots on one pixel are both
+    // drawn, as SetPoint would (exclusive-or drawing depends on it); the order of the
+    // dots changes nothing.
+    quint16 used = 0;
+    for (quint16 mask : glyph.rows)
+        used = static_cast<quint16>(used | mask);
+    if (used == 0)
+        return;
+    std::array<int, 16> columns{};
+    for (unsigned rest = used; rest != 0; rest &= rest - 1) {
+        const int column = 15 - std::countr_zero(rest);
+        columns[static_cast<std::size_t>(column)] = RoundToPixel(double(GlyphColumnX(x, column)) * kPixelsPerUnitX);
+    }
+    const int w = m_image.width();
+    const int h = m_image.height();
+    const QRgb solid = colour | 0xff000000u;
+    uchar *bits = nullptr; // taken at the first dot on the image, as SetPoint would
+    qsizetype bytesPerLine = 0;
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int row = 0; row < 16; ++row) {
+        const quint16 mask = glyph.rows[static_cast<std::size_t>(row)];
+        if (mask == 0)
+            continue;
+        const int py = RoundToPixel(double(GlyphRowY(y, row)) * kPixelsPerUnitY);
+        if (py < 0 || py >= h)
+            continue;
+        bool drawn = false;
+        for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
+            const int px = columns[static_cast<std::size_t>(15 - std::countr_zero(rest))];
+            if (px < 0 || px >= w)
+                continue;
+            if (bits == nullptr) {
+                bits = m_image.bits();
+                bytesPerLine = m_image.bytesPerLine();
+            }
+            auto *line = reinterpret_cast<QRgb *>(bits + py * bytesPerLine);
+            line[px] = m_xor ? ((line[px] ^ colour) | 0xff000000u) : solid;
+            left = std::min(left, px);
+            right = std::max(right, px);
+            drawn = true;
+        }
+        if (drawn) {
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
+        }
+    }
+    if (right < 0)
+        return;
+    // The dirty rectangle as SetPoint grows it, dot by dot.
+    if (m_dirty.isNull()) {
+        m_dirty.setCoords(left, top, right, bottom);
+    } else {
+        int l, t, r, b;
+        m_dirty.getCoords(&l, &t, &r, &b);
+        m_dirty.setCoords(std::min(l, left), std::min(t, top), std::max(r, right), std::max(b, bottom));
+    }
+}
+
 QRgb RasterCanvas::Point(float x, float y) const
 {
     const QPoint p = ToPixel(x, y);
@@ -235,9 +299,15 @@ void RasterCanvas::Bresenham(double x1, double y1, double x2, double y2, QRgb co
     int err = dx + dy;
     const int w = m_image.width();
     const int h = m_image.height();
+    uchar *bits = nullptr; // taken once, at the first pixel on the image
+    qsizetype bytesPerLine = 0;
     for (int step = 0;; ++step) {
         if ((!m_dotted || step % 2 == 0) && px >= 0 && py >= 0 && px < w && py < h) {
-            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(py));
+            if (bits == nullptr) {
+                bits = m_image.bits();
+                bytesPerLine = m_image.bytesPerLine();
+            }
+            auto *line = reinterpret_cast<QRgb *>(bits + py * bytesPerLine);
             line[px] = m_xor ? ((line[px] ^ colour) | 0xff000000u) : (colour | 0xff000000u);
         }
         if (px == ex && py == ey)
@@ -317,6 +387,15 @@ void RasterCanvas::Circle(float cx, float cy, float r, QRgb colour, float aspect
     }
     const int w = m_image.width();
     const int h = m_image.height();
+    // Plot with the image's pixels taken once rather than per pixel.
+    uchar *const bits = m_image.bits();
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
+    const auto put = [&](int px, int py) {
+        if (px < 0 || py < 0 || px >= w || py >= h)
+            return;
+        auto *line = reinterpret_cast<QRgb *>(bits + py * bytesPerLine);
+        line[px] = m_xor ? ((line[px] ^ colour) | 0xff000000u) : (colour | 0xff000000u);
+    };
     // Rows: the outline's two points on each pixel row (and the span between them
     // when filled); columns: its two points on each pixel column. Together they give
     // a closed outline also where the curve runs flat.
@@ -329,8 +408,8 @@ void RasterCanvas::Circle(float cx, float cy, float r, QRgb colour, float aspect
         if (m_fillMode == FillMode::Solid) {
             HorizontalSpan(c.x() - dx, c.x() + dx, c.y() + dy, colour);
         } else {
-            Plot(c.x() - dx, c.y() + dy, colour);
-            Plot(c.x() + dx, c.y() + dy, colour);
+            put(c.x() - dx, c.y() + dy);
+            put(c.x() + dx, c.y() + dy);
         }
     }
     const int colReach = int(semiX);
@@ -339,8 +418,8 @@ void RasterCanvas::Circle(float cx, float cy, float r, QRgb colour, float aspect
     for (int dx = colFrom; dx <= colTo; ++dx) {
         const double t = semiX > 0.0 ? double(dx) / semiX : 0.0;
         const int dy = RoundToPixel(semiY * std::sqrt(std::max(0.0, 1.0 - t * t)));
-        Plot(c.x() + dx, c.y() - dy, colour);
-        Plot(c.x() + dx, c.y() + dy, colour);
+        put(c.x() + dx, c.y() - dy);
+        put(c.x() + dx, c.y() + dy);
     }
     Touch(bounds);
 }

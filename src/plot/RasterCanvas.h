@@ -44,6 +44,8 @@ public:
     void SetFillMode(FillMode mode) override { m_fillMode = mode; }
     void SetPenWidth(int pixels) override { m_penWidth = pixels < 1 ? 1 : pixels; }
     int PenWidth() const override { return m_penWidth; }
+    // The pixels of SetPoint for each dot, each column and row turned into pixels once.
+    void DrawGlyphDots(const GlyphBuffer &glyph, float x, float y, QRgb colour) override;
 
     FillMode CurrentFillMode() const { return m_fillMode; }
 
