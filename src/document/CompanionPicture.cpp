@@ -8,16 +8,19 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QtEndian>
 
 namespace {
 
+// A signed little-endian field of 2 or 4 bytes; the caller has checked the size. Byte by
+// byte, so that no compiler takes a read of the buffer for one past its end.
 qint64 LittleEndianAt(const QByteArray &bytes, qsizetype offset, int size)
 {
-    const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + offset);
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uchar>(bytes.at(offset + i));
     if (size == 2)
-        return qFromLittleEndian<qint16>(p);
-    return qFromLittleEndian<qint32>(p);
+        return static_cast<qint16>(static_cast<quint16>(value));
+    return static_cast<qint32>(value);
 }
 
 // The pixel data an uncompressed bitmap's headers promise lies inside bytes. Qt's
