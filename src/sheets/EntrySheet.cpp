@@ -25,7 +25,14 @@ EntrySheet::EntrySheet(AppContext &ctx, const QString &name, const QString &wind
     connect(qApp, &QApplication::focusChanged, this, &EntrySheet::OnFocusChanged);
 }
 
-EntrySheet::~EntrySheet() = default;
+EntrySheet::~EntrySheet()
+{
+    // The child widgets go after this part of the sheet: the focus moving away from them
+    // (and the frame's last signals) must not reach a sheet that is half gone.
+    disconnect(qApp, nullptr, this, nullptr);
+    if (m_activation)
+        disconnect(m_activation, nullptr, this, nullptr);
+}
 
 void EntrySheet::UpdateCaption()
 {
