@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include "WidgetBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -140,13 +142,4 @@ BENCHMARK(BM_RepaintFilledFisheryGrids)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+NIMBORA_WIDGET_BENCHMARK_MAIN()
