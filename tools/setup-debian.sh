@@ -13,6 +13,7 @@ packages=(
   qt6-translations-l10n
   desktop-file-utils appstream shared-mime-info libxml2-utils x11-utils
   dpkg-dev file groff-base
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -104,9 +104,13 @@ ReadResult ReadDocumentData(WeatherDocument &doc, const QString &documentPath)
                 QStringLiteral("%1: larger than %2 bytes, not a document file")
                     .arg(QDir::toNativeSeparators(documentPath))
                     .arg(kMaxDocumentBytes)};
+    return ReadDocumentBytes(doc, file.bytes, documentPath);
+}
 
+ReadResult ReadDocumentBytes(WeatherDocument &doc, const QByteArray &bytes, const QString &documentPath)
+{
     Cp932Codec codec;
-    FieldReader reader(codec.Decode(file.bytes));
+    FieldReader reader(codec.Decode(bytes));
 
     // Staged: the document changes only once records 1 to 2477 are read; every
     // field of the staged copy is replaced by then.

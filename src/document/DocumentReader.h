@@ -38,3 +38,7 @@ ReadResult ReadDocument(WeatherDocument &doc, const QString &documentPath, const
 // a quoted text runs to the next double quote, and anything after it up to the
 // separator is ignored; an unquoted field is trimmed.
 ReadResult ReadDocumentData(WeatherDocument &doc, const QString &documentPath);
+
+// The same for a document's bytes already in memory; documentPath only names it in
+// messages. Outcomes: Read, VersionWarning, Malformed.
+ReadResult ReadDocumentBytes(WeatherDocument &doc, const QByteArray &bytes, const QString &documentPath);

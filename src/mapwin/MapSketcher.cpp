@@ -15,7 +15,7 @@ qint16 RoundToUnit(float v)
 } // namespace
 
 MapSketcher::MapSketcher(RasterCanvas &canvas, const SharedValues &values)
-    : m_canvas(canvas), m_values(values), m_thickIsobar(canvas, m_stroke, MapPaletteColour(PalLightGrey), 2),
+    : m_values(values), m_thickIsobar(canvas, m_stroke, MapPaletteColour(PalLightGrey), 2),
       m_stationaryFront(canvas, m_stroke), m_circle(canvas, m_stroke), m_eraser(canvas, m_stroke, values.DrawingColour)
 {
     // Fronts are 2 pixels wide; areas, the isotherm and the thin isobar use the current pen.

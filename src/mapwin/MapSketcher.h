@@ -46,7 +46,6 @@ public:
 private:
     FreehandTool *DrawingTool();
 
-    RasterCanvas &m_canvas;
     const SharedValues &m_values;
     StrokeState m_stroke;
     bool m_circleMode = false;

@@ -26,11 +26,15 @@ std::optional<float> VertexY(double y)
 
 std::optional<DataFileError> DrawBaseMap(MapCanvas &canvas, const QString &japanMapPath)
 {
-    const QRgb coast = MapPaletteColour(PalDarkCyan);
     PairReader reader(japanMapPath);
     if (!reader.IsOpen())
         return reader.Error();
+    return DrawBaseMap(canvas, reader);
+}
 
+std::optional<DataFileError> DrawBaseMap(MapCanvas &canvas, PairReader &reader)
+{
+    const QRgb coast = MapPaletteColour(PalDarkCyan);
     bool atEnd = false;
     while (!atEnd) {
         const auto start = reader.Next();

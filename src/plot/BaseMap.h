@@ -6,6 +6,7 @@
 #include <optional>
 
 class MapCanvas;
+class PairReader;
 
 // The fixed background of every map: the coastline from the base map file
 // (JAPANMAP.DAT), the graticule, and the black boxes that clip everything right of
@@ -24,6 +25,8 @@ class MapCanvas;
 // needed). What was drawn before the error stays, and neither graticule nor clip
 // boxes are drawn after it.
 std::optional<DataFileError> DrawBaseMap(MapCanvas &canvas, const QString &japanMapPath);
+// The same from a reader already open (its text may come from memory).
+std::optional<DataFileError> DrawBaseMap(MapCanvas &canvas, PairReader &reader);
 
 // Transparent fill mode, then the parallels 50, 40, 30 and 20 N: circles around
 // the pole point with radii 283, 338, 394 and 451, aspect 1.04, in dark grey.

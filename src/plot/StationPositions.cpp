@@ -35,6 +35,11 @@ std::optional<DataFileError> StationPositionTable::Read(const QString &path, Sta
     PairReader reader(path);
     if (!reader.IsOpen())
         return reader.Error();
+    return Read(reader, table);
+}
+
+std::optional<DataFileError> StationPositionTable::Read(PairReader &reader, StationPositionTable &table)
+{
     StationPositionTable read;
     // The user reads these in the error message.
     if (auto error = ReadSection(reader, read.main, QStringLiteral("観測地")))

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+class PairReader;
+
 // Map position (map units) of one observing station.
 struct ObservationPoint
 {
@@ -28,4 +30,6 @@ struct StationPositionTable
     // more than 56 positions or fewer than the 55 station rows, or a file ending
     // before the second marker is an error naming the file and the line.
     static std::optional<DataFileError> Read(const QString &path, StationPositionTable &table);
+    // The same from a reader already open (its text may come from memory).
+    static std::optional<DataFileError> Read(PairReader &reader, StationPositionTable &table);
 };
