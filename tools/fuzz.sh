@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-targets=(document cp932 base_map station_positions)
+targets=(document cp932 base_map station_positions picture)
 mode=brief
 seconds=60
 if [[ ${1:-} == --brief ]]; then
@@ -52,7 +52,7 @@ if [[ $mode == brief ]]; then
   trap 'rm -rf "$tmp"' EXIT
   failed=0
   # Two at a time: the machines running this have two cores.
-  for pair in "document cp932" "base_map station_positions"; do
+  for pair in "document cp932" "base_map station_positions" "picture"; do
     pids=()
     for t in $pair; do
       (run_target "$t" "$seconds" "$tmp/corpus-$t" "$tmp/$t.log") &
