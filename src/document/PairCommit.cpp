@@ -88,6 +88,10 @@ QString CommitPair(const QString &documentPath, const QByteArray &document, cons
         return error;
     const QString pendingDocument = PendingDocumentPath(documentPath);
     const QString pendingPicture = PendingPicturePath(picturePath);
+    // What is left under the pending picture's name now is no file of a save (a folder,
+    // a link, a FIFO): it goes, so that the write below never goes through it.
+    if (QString error = Remove(pendingPicture); !error.isEmpty())
+        return error;
     // Each pending file is itself written atomically, so one that exists is whole.
     if (QString error = WriteFileAtomically(pendingDocument, document); !error.isEmpty())
         return error;
