@@ -26,9 +26,10 @@ fail() {
 }
 
 # The server picks a free display itself and reports it when it accepts connections
-# (xvfb-run -a guesses a number from lock files, which races with other servers).
+# (xvfb-run -a guesses a number from lock files, which races with other servers). It does
+# not reset when its last client goes: a program started while it resets cannot connect.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.txt" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.txt" &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || { cat "$work/xvfb.txt" >&2; fail "Xvfb did not start"; }
