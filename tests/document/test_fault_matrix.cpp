@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -159,6 +161,55 @@ struct PairScene
         return QDir(folders.TenkizuFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 };
+
+// A small file system of its own (a tmpfs of the given size) mounted on folder, in a mount
+// namespace of this test program alone, so that nothing outlives it. Needs the right to
+// mount; Why() says what failed when it cannot be had.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem(const QString &folder, int kilobytes)
+    {
+        if (unshare(CLONE_NEWNS) != 0) {
+            m_why = u"no mount namespace of its own (%1)"_s.arg(qt_error_string(errno));
+            return;
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                  QByteArray("size=" + QByteArray::number(kilobytes) + "k").constData()) != 0) {
+            m_why = u"no tmpfs can be mounted (%1)"_s.arg(qt_error_string(errno));
+            return;
+        }
+        m_folder = folder;
+    }
+    ~SmallFileSystem()
+    {
+        if (!m_folder.isEmpty())
+            umount(QFile::encodeName(m_folder).constData());
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool IsMounted() const { return !m_folder.isEmpty(); }
+    const QString &Why() const { return m_why; }
+
+private:
+    QString m_folder;
+    QString m_why;
+};
+
+// Fills the file system of folder up to all but about free bytes, with one file.
+bool FillLeaving(const QString &filler, qint64 free)
+{
+    QFile file(filler);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (file.write(block) == block.size() && file.flush()) {
+    }
+    file.close();
+    return file.resize(std::max<qint64>(0, QFileInfo(filler).size() - free));
+}
 
 } // namespace
 
@@ -355,6 +406,53 @@ private slots:
             QCOMPARE(SaveDocument(doc, s.document, work), QString());
         }
         QCOMPARE(ReadBytes(s.picture), newPicture);
+    }
+
+    // A real file system that runs out of space (no space left rather than a size limit)
+    // at every amount of free space a save can meet.
+    void fileSystemRunsOutOfSpace()
+    {
+        QTemporaryDir dir;
+        const QString disk = dir.filePath(u"disk"_s);
+        QVERIFY(QDir().mkpath(disk));
+        const SmallFileSystem small(disk, 1024);
+        if (!small.IsMounted())
+            QSKIP(qPrintable(u"no small file system here: "_s + small.Why()));
+        const Folders folders(dir.filePath(u"data"_s), dir.filePath(u"work"_s));
+        QCOMPARE(folders.EnsureWorkFolders(), QString());
+        const QString document = disk + u"/MAP.nbf"_s;
+        WeatherDocument saved = Document(u"保存済み"_s);
+        const QByteArray oldPicture = WriteBitmap(dir.filePath(u"old.bmp"_s), 0xffff0000, 160, 150);
+        QCOMPARE(SaveDocumentWithPicture(saved, document, oldPicture), QString());
+        const auto pair = Snapshot(disk);
+        WeatherDocument doc = Document(u"新しい"_s);
+        const QByteArray newPicture = WriteBitmap(dir.filePath(u"new.bmp"_s), 0xff0000ff, 160, 150);
+        const qint64 needed = FormatDocument(doc, document, nullptr).size() + newPicture.size();
+
+        int refused = 0;
+        const QString filler = disk + u"/filler"_s;
+        for (qint64 free = 0; free < needed + 64 * 1024; free += 8 * 1024) {
+            QVERIFY(FillLeaving(filler, free));
+            WeatherDocument attempt = doc;
+            const QString error = SaveDocumentWithPicture(attempt, document, newPicture);
+            QFile::remove(filler);
+            WeatherDocument read;
+            QCOMPARE(int(ReadDocument(read, document, folders).outcome), int(ReadResult::Read));
+            if (!error.isEmpty()) {
+                ++refused;
+                QVERIFY2(error.contains(u"書き込めません"_s), qPrintable(error));
+                QCOMPARE(Snapshot(disk), pair);
+                QCOMPARE(read.memo, saved.memo);
+                QCOMPARE(ReadBytes(folders.WorkPicturePath()), oldPicture);
+            } else {
+                QCOMPARE(read.memo, doc.memo);
+                QCOMPARE(ReadBytes(folders.WorkPicturePath()), newPicture);
+                QCOMPARE(QDir(disk).entryList(QDir::Files), (QStringList{u"MAP.BMP"_s, u"MAP.nbf"_s}));
+                break;
+            }
+        }
+        QVERIFY(refused > 0);
+        QCOMPARE(ReadBytes(disk + u"/MAP.BMP"_s), newPicture); // the last, with room enough, went through
     }
 
     void readOnlyFolder()
