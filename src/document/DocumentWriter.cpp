@@ -117,8 +117,8 @@ QString NameTakenByNonFile(const QString &documentPath, const QString &picturePa
                               "別のファイル名を指定してください。")
             .arg(document.fileName());
     if (picture.exists() && !picture.isFile())
-        return QStringLiteral("「%1」には保存できません。画像ファイルの名前「%"
-                              "2」に、フォルダーなど、ファイルでないものがあります。"
+        return QStringLiteral("「%1」には保存できません。画像ファイルの名前「%2」に、"
+                              "フォルダーなど、ファイルでないものがあります。"
                               "別のファイル名を指定してください。")
             .arg(document.fileName(), picture.fileName());
     return {};

@@ -5,7 +5,8 @@
 # killed (SIGKILL) at a random moment around that save. After every kill the document opens
 # and stands beside its own picture: it is one of the two whole documents, and the picture
 # a reader takes for it is that document's picture. Each kill ends the program, so every
-# round starts it again.
+# round starts it again; the work-folder lock the killed program left behind is taken over
+# (a start that refused it would end the round with "nimbora ended early").
 # Usage: kill_save_gui.sh NIMBORA NIMBORA-CLI SAMPLE.nbf [KILLS] [SEED]
 set -uo pipefail
 nimbora=${1:?usage: kill_save_gui.sh nimbora nimbora-cli sample.nbf [kills] [seed]}
@@ -55,8 +56,16 @@ start_on() {
     "$cli" copy "$work/$1/$1.nbf" "$dst" || fail "copy of source $1 failed"
     NIMBORA_SPLASH_MS=0 "$program" "$dst" >"$work/out.txt" 2>&1 &
     pid=$!
-    main=$(wait_for_window "$main_title" 30) || fail "no main window"
-    local deadline=$((SECONDS + 10))
+    # As wait_for_window, polled more often: the start is most of a round.
+    local deadline=$((SECONDS + 30))
+    main=
+    until [ -n "$main" ]; do
+        [ $SECONDS -le $deadline ] || fail "no main window"
+        kill -0 "$pid" 2>/dev/null || fail "nimbora ended early"
+        sleep 0.02
+        main=$(xdotool search --onlyvisible --name "$main_title" 2>/dev/null | head -n 1)
+    done
+    deadline=$((SECONDS + 10))
     until cmp -s "$work_picture" "$work/$1/$1.BMP"; do
         [ $SECONDS -le $deadline ] || fail "the document of source $1 was not opened"
         sleep 0.02
@@ -104,6 +113,7 @@ kill_program
 # (a busy machine delays the key more than the one measurement shows).
 span_ms=$((span_ms * 2))
 [ $span_ms -ge 150 ] || span_ms=150
+[ $span_ms -le 300 ] || span_ms=300
 
 begun=$(date +%s)
 saved=0
