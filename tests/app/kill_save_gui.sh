@@ -129,7 +129,11 @@ for ((i = 1; i <= kills; i++)); do
     # Ctrl+S again and again: the first save replaces the other pair, the later ones write
     # the same pair anew, so that the kill finds a save under way more often.
     xdotool windowfocus --sync "$main"
-    xdotool key --clearmodifiers --delay 5 --repeat 100 ctrl+s &
+    # Without the script's exit trap: a kill that comes before the exec must not end the run.
+    (
+        trap - EXIT
+        exec xdotool key --clearmodifiers --delay 5 --repeat 100 ctrl+s
+    ) &
     keys=$!
     sleep "$((delay_ms / 1000)).$(printf %03d $((delay_ms % 1000)))"
     kill_program

@@ -12,6 +12,8 @@ work=$(mktemp -d)
 pid=
 xvfb=
 e2e_cleanup() {
+    # A subshell killed by a signal runs this trap too: only the script itself cleans up.
+    [ "$BASHPID" = "$$" ] || return 0
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
     if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     rm -rf "$work"
