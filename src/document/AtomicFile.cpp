@@ -4,13 +4,14 @@
 #include <QDir>
 #include <QImage>
 
-AtomicFile::AtomicFile(const QString &path) : m_path(path), m_file(path)
+AtomicFile::AtomicFile(const QString &path, const QString &shownPath)
+    : m_shownPath(shownPath.isEmpty() ? path : shownPath), m_file(path)
 {}
 
 bool AtomicFile::Fail()
 {
     m_error = QStringLiteral("ファイル %1 に書き込めません。（%2）")
-                  .arg(QDir::toNativeSeparators(m_path), m_file.errorString());
+                  .arg(QDir::toNativeSeparators(m_shownPath), m_file.errorString());
     m_failed = true;
     if (m_file.isOpen())
         m_file.cancelWriting();
@@ -39,9 +40,9 @@ bool AtomicFile::Commit()
     return true;
 }
 
-QString WriteFileAtomically(const QString &path, const QByteArray &bytes)
+QString WriteFileAtomically(const QString &path, const QByteArray &bytes, const QString &shownPath)
 {
-    AtomicFile file(path);
+    AtomicFile file(path, shownPath);
     if (!file.Write(bytes) || !file.Commit())
         return file.Error();
     return {};

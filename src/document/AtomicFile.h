@@ -14,7 +14,9 @@ class QImage;
 class AtomicFile
 {
 public:
-    explicit AtomicFile(const QString &path);
+    // shownPath is the name messages give (the file the user knows, when path is only a
+    // step towards it); path itself when empty.
+    explicit AtomicFile(const QString &path, const QString &shownPath = QString());
 
     // Opens the temporary file on the first call, appends bytes and flushes them.
     // False on any failure (Error() then says why); the file is then abandoned.
@@ -30,14 +32,15 @@ public:
 private:
     bool Fail();
 
-    QString m_path;
+    QString m_shownPath;
     QSaveFile m_file;
     QString m_error;
     bool m_failed = false;
 };
 
-// Writes bytes to path atomically. Returns an empty text, or the reason for the user.
-QString WriteFileAtomically(const QString &path, const QByteArray &bytes);
+// Writes bytes to path atomically. Returns an empty text, or the reason for the user
+// (naming shownPath when given).
+QString WriteFileAtomically(const QString &path, const QByteArray &bytes, const QString &shownPath = QString());
 
 // Encodes image in format ("BMP", "PNG") in memory and writes it to path
 // atomically; quality as QImage::save takes it (-1 the format's default). Returns an

@@ -106,6 +106,24 @@ QString RecordedPicturePath(const QString &picturePath, const QString &documentN
     return {};
 }
 
+// A refusal when the document's or the picture's name belongs to something that is not
+// a file (a link to a file counts as the file); else empty.
+QString NameTakenByNonFile(const QString &documentPath, const QString &picturePath)
+{
+    const QFileInfo document(documentPath);
+    const QFileInfo picture(picturePath);
+    if (document.exists() && !document.isFile())
+        return QStringLiteral("「%1」には保存できません。同じ名前のフォルダーなど、ファイルでないものがあります。"
+                              "別のファイル名を指定してください。")
+            .arg(document.fileName());
+    if (picture.exists() && !picture.isFile())
+        return QStringLiteral("「%1」には保存できません。画像ファイルの名前「%2」に、"
+                              "フォルダーなど、ファイルでないものがあります。"
+                              "別のファイル名を指定してください。")
+            .arg(document.fileName(), picture.fileName());
+    return {};
+}
+
 } // namespace
 
 QByteArray FormatDocument(const WeatherDocument &doc, const QString &picturePath, QString *error)
@@ -175,6 +193,10 @@ QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPat
 
     // Everything that can fail on content is checked before any file is touched.
     const QString picturePath = FormPicturePath(absolutePath);
+    // The pair replaces what is there by renaming: a folder, a device or a FIFO under
+    // either name would be replaced (or the rename refused halfway through the pair).
+    if (const QString taken = NameTakenByNonFile(absolutePath, picturePath); !taken.isEmpty())
+        return taken;
     QString error;
     const QString recorded = RecordedPicturePath(picturePath, QFileInfo(absolutePath).fileName(), error);
     if (recorded.isEmpty())

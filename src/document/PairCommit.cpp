@@ -88,10 +88,15 @@ QString CommitPair(const QString &documentPath, const QByteArray &document, cons
         return error;
     const QString pendingDocument = PendingDocumentPath(documentPath);
     const QString pendingPicture = PendingPicturePath(picturePath);
-    // Each pending file is itself written atomically, so one that exists is whole.
-    if (QString error = WriteFileAtomically(pendingDocument, document); !error.isEmpty())
+    // What is left under the pending picture's name now is no file of a save (a folder,
+    // a link, a FIFO): it goes, so that the write below never goes through it.
+    if (QString error = Remove(pendingPicture); !error.isEmpty())
         return error;
-    if (QString error = WriteFileAtomically(pendingPicture, picture); !error.isEmpty()) {
+    // Each pending file is itself written atomically, so one that exists is whole. A
+    // failure names the file the user saves, not its pending name.
+    if (QString error = WriteFileAtomically(pendingDocument, document, documentPath); !error.isEmpty())
+        return error;
+    if (QString error = WriteFileAtomically(pendingPicture, picture, picturePath); !error.isEmpty()) {
         Remove(pendingDocument);
         return error;
     }

@@ -9,3 +9,12 @@ add_test(NAME app_e2e_file_commands
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_file_commands.sh $<TARGET_FILE:nimbora> $<TARGET_FILE:nimbora-cli>
           ${PROJECT_SOURCE_DIR}/data/examples/winter.nbf)
 set_tests_properties(app_e2e_file_commands PROPERTIES TIMEOUT 120)
+
+# Kill test of File > Save in the real program: Ctrl+S under xdotool, SIGKILL at random
+# moments, 200 kills and restarts; after each the document opens beside its own picture.
+# By hand, more rounds and a fixed seed:
+#   bash tests/app/kill_save_gui.sh build/bin/nimbora build/bin/nimbora-cli data/examples/winter.nbf 1000 42
+add_test(NAME app_kill_save_gui
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/kill_save_gui.sh $<TARGET_FILE:nimbora> $<TARGET_FILE:nimbora-cli>
+          ${PROJECT_SOURCE_DIR}/data/examples/winter.nbf 200)
+set_tests_properties(app_kill_save_gui PROPERTIES TIMEOUT 400)

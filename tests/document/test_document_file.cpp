@@ -556,8 +556,8 @@ private slots:
         QVERIFY(!LoadCompanionPicture(dir.filePath("m.BMP"), dir.filePath("m.nbf")).IsFound());
     }
 
-    // A file too large to be a document, or a device that never ends, is refused
-    // after reading at most the limit.
+    // A file too large to be a document is refused after reading at most the limit; a
+    // device that never ends is not a file and is not read at all.
     void oversizedFileIsRefused()
     {
         QTemporaryDir dir;
@@ -577,7 +577,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         r = ReadDocumentData(doc, QStringLiteral("/dev/zero"));
-        QCOMPARE(r.outcome, ReadResult::Malformed);
+        QCOMPARE(r.outcome, ReadResult::OpenFailed);
         QVERIFY(timer.elapsed() < 20000);
         QCOMPARE(doc, before);
     }

@@ -12,6 +12,8 @@ work=$(mktemp -d)
 pid=
 xvfb=
 e2e_cleanup() {
+    # A subshell killed by a signal runs this trap too: only the script itself cleans up.
+    [ "$BASHPID" = "$$" ] || return 0
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
     if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     rm -rf "$work"
@@ -26,9 +28,10 @@ fail() {
 }
 
 # The server picks a free display itself and reports it when it accepts connections
-# (xvfb-run -a guesses a number from lock files, which races with other servers).
+# (xvfb-run -a guesses a number from lock files, which races with other servers). It does
+# not reset when its last client goes: a program started while it resets cannot connect.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.txt" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.txt" &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || { cat "$work/xvfb.txt" >&2; fail "Xvfb did not start"; }
