@@ -21,6 +21,10 @@ backend=/usr/lib/cups/backend/cups-pdf
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -x "$backend" ] && [ -f "$ppd" ] || skip "the cups-pdf printer driver is missing (printer-driver-cups-pdf)"
 [ -d /etc/cups ] && [ -w /etc/cups ] || skip "/etc/cups cannot take the cups-pdf settings"
+# An enforced AppArmor profile keeps cupsd and its backends to the system's own folders.
+if grep -qs 'cupsd.*(enforce)' /sys/kernel/security/apparmor/profiles; then
+  skip "AppArmor confines cupsd to the system's CUPS folders"
+fi
 
 work=$(mktemp -d /tmp/nimbora-cups.XXXXXX) || exit 1
 # The filters run as the scheduler's own user: every folder they pass must be open to it.
