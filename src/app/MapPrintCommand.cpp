@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/PrintJobRefusal.h"
 #include "app/PromptTexts.h"
 #include "document/Workspace.h"
 #include "mapwin/ui/MapCanvasView.h"
@@ -44,7 +45,9 @@ MapPrintCommand::MapPrintCommand(AppContext &ctx, MainWindow &main)
 QString MapPrintCommand::PrintFittedMap(QPrinter &printer, const QImage &picture)
 {
     printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return PrintPainter::PaintFittedPicture(printer, picture);
+    if (QString error = PrintPainter::PaintFittedPicture(printer, picture); !error.isEmpty())
+        return error;
+    return PrintJobRefusal(printer);
 }
 
 MapWindow *MapPrintCommand::Map() const

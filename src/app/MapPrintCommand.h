@@ -22,7 +22,8 @@ public:
     MapPrintCommand(AppContext &ctx, MainWindow &main);
 
     // The job of one copy as it goes to a printer: landscape for a picture wider than
-    // high, the picture fitted to the printable area.
+    // high, the picture fitted to the printable area. Returns an empty text, or why the
+    // job could not be printed (a refusal with the print system's reason).
     static QString PrintFittedMap(QPrinter &printer, const QImage &picture);
 
     // The menu command: prepares the map and asks the print dialog.

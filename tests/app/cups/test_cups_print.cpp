@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -184,6 +185,26 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 differ += image.pixel(x, y) != picture.pixel(x, y) ? 1 : 0;
         QCOMPARE(differ, 0);
+    }
+
+    // A printer that accepts no jobs: the user is told with the print system's reason,
+    // and nothing comes out.
+    void refusedJobIsReported()
+    {
+        QCOMPARE(QProcess::execute(u"cupsreject"_s, {u"-r"_s, u"closed for the test"_s, m_default}), 0);
+        const auto reopen = qScopeGuard([this] { QProcess::execute(u"cupsaccept"_s, {m_default}); });
+        const qsizetype before = Pdfs(m_defaultOut).size();
+        Scene s;
+        s.f.prompts.printCopies = {2};
+        s.main.MenuAction(u"Print_Memo"_s)->trigger();
+        QVERIFY(s.f.prompts.unexpected.isEmpty());
+        // One message: the second copy is not tried after the first was refused.
+        QCOMPARE(s.f.prompts.Kinds(), (QStringList{u"print"_s, u"message"_s}));
+        const QString text = s.f.prompts.shown.last().text;
+        QVERIFY2(text.startsWith(u"プリンターが印刷を受け付けませんでした。\n"_s), qPrintable(text));
+        QVERIFY2(text.section(u'\n', 1).trimmed().size() > 5, qPrintable(text)); // the reason
+        QTest::qWait(2000);
+        QCOMPARE(Pdfs(m_defaultOut).size(), before);
     }
 };
 
