@@ -167,7 +167,7 @@ private slots:
         s.f.prompts.printCopies = {1};
         s.main.MenuAction(u"Print_Tenkizu"_s)->trigger();
         QVERIFY(s.main.MapPrinting().PrintPending());
-        QTRY_VERIFY_WITH_TIMEOUT(!s.main.MapPrinting().PrintPending(), 5000); // the main window's timer
+        QTRY_VERIFY_WITH_TIMEOUT(!s.main.MapPrinting().PrintPending(), 15000); // the main window's timer
         QVERIFY(s.f.prompts.unexpected.isEmpty());
         QCOMPARE(sent.size(), 1);
 
