@@ -2,6 +2,9 @@
 # Installs the Debian 12 packages needed to build, run and test Nimbora.
 # Idempotent: only packages that are missing are installed. Works as root or through sudo.
 set -euo pipefail
+# cups and printer-driver-cups-pdf: the print test runs its own scheduler with a virtual
+# PDF printer (tests/app/cups_print.sh); poppler-utils reads the PDFs back. libcups2-dev:
+# the program asks CUPS why a job was refused.
 
 packages=(
   cmake g++ ninja-build pkg-config
@@ -9,6 +12,7 @@ packages=(
   qt6-webengine-dev
   libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  cups printer-driver-cups-pdf libcups2-dev
   xvfb xauth x11-apps xdotool imagemagick poppler-utils
   qt6-translations-l10n
   desktop-file-utils appstream shared-mime-info libxml2-utils x11-utils

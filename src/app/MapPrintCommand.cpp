@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/PrintJobRefusal.h"
 #include "app/PromptTexts.h"
 #include "document/Workspace.h"
 #include "mapwin/ui/MapCanvasView.h"
@@ -38,13 +39,16 @@ public:
 } // namespace
 
 MapPrintCommand::MapPrintCommand(AppContext &ctx, MainWindow &main)
-    : m_ctx(ctx), m_main(main), m_send([](QPrinter &printer, const QImage &picture) {
-          // Landscape for a picture wider than high; the page's printable area takes it whole.
-          printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape
-                                                                        : QPageLayout::Portrait);
-          return PrintPainter::PaintFittedPicture(printer, picture);
-      })
+    : m_ctx(ctx), m_main(main), m_send(&MapPrintCommand::PrintFittedMap)
 {}
+
+QString MapPrintCommand::PrintFittedMap(QPrinter &printer, const QImage &picture)
+{
+    printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (QString error = PrintPainter::PaintFittedPicture(printer, picture); !error.isEmpty())
+        return error;
+    return PrintJobRefusal(printer);
+}
 
 MapWindow *MapPrintCommand::Map() const
 {
@@ -87,6 +91,7 @@ void MapPrintCommand::Start()
         return;
     }
     m_copies = copies;
+    m_printerName = printer.printerName();
     m_pending = true; // the main window's timer prints it, once the dialog has gone from the screen
 }
 
@@ -100,6 +105,9 @@ void MapPrintCommand::OnTimer()
         const QImage picture = map->View()->grab().toImage();
         for (int copy = 0; copy < m_copies; ++copy) {
             QPrinter printer(QPrinter::HighResolution);
+            // Each copy goes where the dialog sent it, not to whatever is the default.
+            if (!m_printerName.isEmpty())
+                printer.setPrinterName(m_printerName);
             if (const QString error = m_send(printer, picture); !error.isEmpty()) {
                 m_ctx.prompts.ShowMessage(&m_main, error, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
                 break;

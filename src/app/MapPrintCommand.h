@@ -21,6 +21,11 @@ public:
 
     MapPrintCommand(AppContext &ctx, MainWindow &main);
 
+    // The job of one copy as it goes to a printer: landscape for a picture wider than
+    // high, the picture fitted to the printable area. Returns an empty text, or why the
+    // job could not be printed (a refusal with the print system's reason).
+    static QString PrintFittedMap(QPrinter &printer, const QImage &picture);
+
     // The menu command: prepares the map and asks the print dialog.
     void Start();
     // The main window's timer: prints a map print the dialog confirmed.
@@ -42,4 +47,5 @@ private:
     bool m_pending = false;
     bool m_mapWasActive = false;
     int m_copies = 0;
+    QString m_printerName; // the printer chosen in the dialog
 };

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/DocumentView.h"
 #include "app/MainWindow.h"
+#include "app/PrintJobRefusal.h"
 #include "app/PromptTexts.h"
 #include "document/Workspace.h"
 #include "plot/PrintPainter.h"
@@ -10,8 +11,11 @@
 #include <QPrinter>
 
 PrintCommands::PrintCommands(AppContext &ctx, MainWindow &main)
-    : m_ctx(ctx), m_main(main),
-      m_send([](QPrinter &printer, const PrintLines &lines) { return PrintPainter::PaintLines(printer, lines); })
+    : m_ctx(ctx), m_main(main), m_send([](QPrinter &printer, const PrintLines &lines) {
+          if (QString error = PrintPainter::PaintLines(printer, lines); !error.isEmpty())
+              return error;
+          return PrintJobRefusal(printer);
+      })
 {}
 
 void PrintCommands::StoreOpenWindows(PrintWhat what)

@@ -23,7 +23,7 @@ const char *const kUsage =
     "  render  draw the map of the document into a .png or .pdf file\n"
     "  copy    write SOURCE to DEST as Save As does, with its companion picture\n"
     "  print   write the pages the print commands print into a PDF file (--what: which\n"
-    "          sheets; all is every sheet and the memo; map is the map on white)\n"
+    "          sheets; all is every sheet and the memo; map is the map window on white)\n"
     "\n"
     "Options:\n"
     "  --data-dir DIR  take JAPANMAP.DAT and OBSV_PT2.DAT from DIR\n"

@@ -20,6 +20,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 // Reads the document; false (with the reason on err) when it cannot be used.
@@ -88,6 +91,74 @@ QString WriteImage(const QImage &image, const QString &output)
     return WriteFileAtomically(output, pdf);
 }
 
+// Copies an opaque picture of the formats a bitmap file is read into onto the top left
+// of image (RGB32, at least as large), with the pixels the painter would give: the
+// painter converts such a picture on worker threads, whose start and end cost a
+// one-shot command more than the copy. False, with image untouched, for any other
+// picture.
+bool CopyOpaquePicture(const QImage &picture, QImage &image)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    switch (picture.format()) {
+    case QImage::Format_RGB32:
+        for (int y = 0; y < height; ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+            auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                out[x] = in[x] | 0xff000000u;
+        }
+        return true;
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8: {
+        const QList<QRgb> table = picture.colorTable();
+        for (const QRgb colour : table) {
+            if (qAlpha(colour) != 255)
+                return false;
+        }
+        const bool msbFirst = picture.format() == QImage::Format_Mono;
+        const bool bytes = picture.format() == QImage::Format_Indexed8;
+        // Every index must name a colour before anything is written.
+        const bool fullTable = table.size() >= (bytes ? 256 : 2);
+        for (int y = 0; y < height && !fullTable; ++y) {
+            const uchar *in = picture.constScanLine(y);
+            for (int x = 0; x < width; ++x) {
+                const int index = bytes ? in[x] : (in[x >> 3] >> (msbFirst ? 7 - (x & 7) : (x & 7))) & 1;
+                if (index >= table.size())
+                    return false;
+            }
+        }
+        const QRgb *colours = table.constData();
+        std::vector<QRgb> patterns;
+        for (int y = 0; y < height; ++y) {
+            const uchar *in = picture.constScanLine(y);
+            auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+            if (bytes) {
+                for (int x = 0; x < width; ++x)
+                    out[x] = colours[in[x]];
+                continue;
+            }
+            // Eight pixels to a byte, each byte's eight colours made once.
+            if (patterns.empty()) {
+                patterns.resize(256 * 8);
+                for (int value = 0; value < 256; ++value)
+                    for (int bit = 0; bit < 8; ++bit)
+                        patterns[std::size_t(value * 8 + bit)] = colours[(value >> (msbFirst ? 7 - bit : bit)) & 1];
+            }
+            const int whole = width / 8;
+            for (int i = 0; i < whole; ++i)
+                std::memcpy(out + 8 * i, &patterns[std::size_t(in[i]) * 8], 8 * sizeof(QRgb));
+            for (int x = whole * 8; x < width; ++x)
+                out[x] = colours[(in[x >> 3] >> (msbFirst ? 7 - (x & 7) : (x & 7))) & 1];
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 PlotFiles DataFilesIn(const QString &dir)
@@ -104,7 +175,7 @@ QImage MapBackground(const WeatherDocument &doc, const QString &documentPath)
     const QSize size = kCanvasPixels.expandedTo(picture.size());
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
-    if (!picture.isNull()) {
+    if (!picture.isNull() && !CopyOpaquePicture(picture, image)) {
         QPainter p(&image);
         p.drawImage(0, 0, picture);
     }

@@ -6,6 +6,7 @@
 #include "document/DocumentFile.h"
 #include "document/SharedValues.h"
 #include "document/WeatherDocument.h"
+#include "mapwin/MapWindowLabels.h"
 #include "plot/MapWhitening.h"
 #include "plot/PrintLayout.h"
 #include "plot/PrintPainter.h"
@@ -70,15 +71,18 @@ int RunPrint(const QStringList &args, const QString &dataFolder, QTextStream &ou
         pdf.setTitle(QFileInfo(o.document).fileName());
         pdf.setCreator(QStringLiteral("Nimbora"));
         if (map) {
-            // The map as the print command prints it: on white, fitted to a landscape page.
+            // The map as the print command prints it: the window on white, fitted to a
+            // landscape page.
             RasterCanvas canvas(MapBackground(doc, o.document));
             const PlotResult plotted = PlotWeatherMap(canvas, doc, DataFilesIn(o.dataDir), 1, kDrawingColour);
             if (plotted.status == PlotResult::DataFileFailed)
                 return Fail(err, plotted.Message());
             if (plotted.status == PlotResult::Stopped)
                 stopped = plotted.Message();
-            QImage picture = canvas.Image();
-            WhitenMap(picture);
+            QImage whitened = canvas.Image();
+            WhitenMap(whitened);
+            // The window's fixed labels are part of what the map print captures.
+            const QImage picture = MapWindowLabels::PaperPicture(whitened, MapWindowLabels::DateOf(doc));
             pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
                                           QPageLayout::Millimeter));
             if (const QString error = PrintPainter::PaintFittedPicture(pdf, picture); !error.isEmpty())

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "plot/DataFileCache.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,12 @@ int main(int argc, char *argv[])
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
+        // The only pictures read are bitmaps and the only ones written PNG, both built
+        // into Qt: looking through the image format plugins would only load them.
+        QCoreApplication::setLibraryPaths({});
     }
+    // One plot per process: nothing is drawn again, so nothing is worth keeping.
+    SetDataFileCaching(false);
     QTextStream out(stdout);
     QTextStream err(stderr);
 

@@ -173,6 +173,8 @@ struct PositionsEntry
     std::optional<DataFileError> error;
 };
 
+bool g_caching = true;
+
 QHash<QString, BaseMapEntry> &BaseMaps()
 {
     static QHash<QString, BaseMapEntry> entries;
@@ -189,6 +191,8 @@ QHash<QString, PositionsEntry> &PositionTables()
 
 std::optional<DataFileError> DrawBaseMapCached(MapCanvas &canvas, const QString &japanMapPath)
 {
+    if (!g_caching)
+        return DrawBaseMap(canvas, japanMapPath);
     const QFileInfo info(japanMapPath);
     const std::optional<FileStamp> stamp = StampOf(info);
     if (!stamp)
@@ -211,6 +215,8 @@ std::optional<DataFileError> DrawBaseMapCached(MapCanvas &canvas, const QString 
 
 std::optional<DataFileError> ReadStationPositionsCached(const QString &path, StationPositionTable &table)
 {
+    if (!g_caching)
+        return StationPositionTable::Read(path, table);
     const QFileInfo info(path);
     const std::optional<FileStamp> stamp = StampOf(info);
     if (!stamp)
@@ -235,4 +241,11 @@ void ClearDataFileCache()
 {
     BaseMaps().clear();
     PositionTables().clear();
+}
+
+void SetDataFileCaching(bool on)
+{
+    g_caching = on;
+    if (!on)
+        ClearDataFileCache();
 }

@@ -22,3 +22,8 @@ std::optional<DataFileError> ReadStationPositionsCached(const QString &path, Sta
 
 // Forgets every kept file (tests).
 void ClearDataFileCache();
+
+// Whether files are kept at all (on by default). A process that plots once, like the
+// command-line tool, turns it off: keeping the base map means drawing it twice more to
+// learn its pixels, which only pays when the map is drawn again.
+void SetDataFileCaching(bool on);

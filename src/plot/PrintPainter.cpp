@@ -75,6 +75,8 @@ QString PrintPainter::PaintFittedPicture(QPagedPaintDevice &device, const QImage
     QPainter painter;
     if (!painter.begin(&device))
         return kCannotPrint;
+    // One-pixel lines in exact colours: kept lossless, not JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     const QSizeF fitted = QSizeF(picture.size()).scaled(QSizeF(device.width(), device.height()), Qt::KeepAspectRatio);
     painter.drawImage(QRectF(QPointF(0, 0), fitted), picture);
     return painter.end() ? QString() : kCannotPrint;

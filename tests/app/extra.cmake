@@ -18,3 +18,14 @@ add_test(NAME app_kill_save_gui
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/kill_save_gui.sh $<TARGET_FILE:nimbora> $<TARGET_FILE:nimbora-cli>
           ${PROJECT_SOURCE_DIR}/data/examples/winter.nbf 200)
 set_tests_properties(app_kill_save_gui PROPERTIES TIMEOUT 400)
+
+# Printing through a real CUPS with cups-pdf printers: the script starts a private
+# scheduler and runs this program against it; without root or CUPS it reports a skip.
+add_executable(app_cups_print ${CMAKE_CURRENT_LIST_DIR}/cups/test_cups_print.cpp)
+target_link_libraries(app_cups_print PRIVATE nimbora_test_support)
+nimbora_warnings(app_cups_print TEST)
+add_dependencies(app_cups_print nimbora_data)
+add_test(NAME app_cups_print COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cups_print.sh $<TARGET_FILE:app_cups_print>)
+set_tests_properties(app_cups_print PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NIMBORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};NIMBORA_BINARY_DIR=${CMAKE_BINARY_DIR}"
+  SKIP_RETURN_CODE 77 TIMEOUT 300)

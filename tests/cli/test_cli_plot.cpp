@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/PlotCommands.h"
 #include "document/DocumentFile.h"
 #include "document/SharedValues.h"
 #include "document/WeatherDocument.h"
@@ -8,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -441,6 +443,58 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(CountColour(QImage(Path("beside.png")), 0xff13579b), 0);
+    }
+
+    // The companion picture under the map, of whichever kind of bitmap file: the same
+    // pixels as painting the picture onto the black canvas.
+    void mapBackgroundOfEveryBitmapKind_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("two colours") << int(QImage::Format_Mono) << QSize(800, 540);
+        QTest::newRow("two colours, odd width") << int(QImage::Format_Mono) << QSize(301, 200);
+        QTest::newRow("palette") << int(QImage::Format_Indexed8) << QSize(800, 540);
+        QTest::newRow("true colour") << int(QImage::Format_RGB32) << QSize(800, 540);
+        QTest::newRow("larger than the map") << int(QImage::Format_RGB32) << QSize(900, 600);
+        QTest::newRow("with transparency") << int(QImage::Format_ARGB32) << QSize(800, 540);
+    }
+    void mapBackgroundOfEveryBitmapKind()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, size);
+        QImage drawn(size, QImage::Format_ARGB32);
+        drawn.fill(qRgb(0, 0, 0));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                if ((x + 2 * y) % 7 == 0)
+                    drawn.setPixel(x, y, qRgb(192, 192, 192));
+                else if (x > 20 && x < 90 && y > 30 && y < 60)
+                    drawn.setPixel(x, y, qRgba(255, 0, 0, 128));
+                else if (x % 50 == 3)
+                    drawn.setPixel(x, y, qRgb(0, 128, 0));
+            }
+        const QImage picture = format == int(QImage::Format_Mono)
+                                   ? drawn.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                                   : drawn.convertToFormat(QImage::Format(format));
+        const QString bitmap = Path(QStringLiteral("kind.bmp"));
+        QVERIFY(picture.save(bitmap, "BMP"));
+        WeatherDocument doc;
+        doc.ClearFields();
+        const QString document = Path(QStringLiteral("kind.nbf"));
+        QVERIFY(SaveDocument(doc, document, bitmap).isEmpty());
+
+        WeatherDocument read;
+        QVERIFY(ReadDocumentData(read, document).GoOn());
+        const QImage background = MapBackground(read, document);
+        const QImage stored(bitmap, "BMP");
+        QVERIFY(!stored.isNull());
+        QImage expected(QSize(800, 540).expandedTo(stored.size()), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, stored);
+        painter.end();
+        QCOMPARE(background.format(), QImage::Format_RGB32);
+        QCOMPARE(background, expected);
     }
 
     // A number field of a million digits is drawn only as far as any canvas

@@ -2,6 +2,7 @@
 #include "cli/CliCommands.h"
 #include "document/DocumentFile.h"
 #include "document/WeatherDocument.h"
+#include "mapwin/MapWindowLabels.h"
 #include "support/TestFiles.h"
 
 #include <QImage>
@@ -153,6 +154,34 @@ private slots:
                 dark += qGray(p) < 16;
             }
         QVERIFY2(white > 10 * dark, qPrintable(u"%1 white, %2 dark"_s.arg(white).arg(dark)));
+
+        // The picture on the page is the map window's: its exact colours (no lossy
+        // compression of one-pixel lines) and, at their places, the window's fixed labels
+        // in dark grey on white, the date box with the document's date.
+        QProcess images;
+        images.start(u"pdfimages"_s, {u"-png"_s, pdf, m_dir.filePath(u"mapimage"_s)});
+        images.waitForFinished(30000);
+        const QImage picture = QImage(m_dir.filePath(u"mapimage-000.png"_s)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(800, 540));
+        int orange = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                orange += picture.pixel(x, y) == qRgb(255, 128, 0) ? 1 : 0;
+        QVERIFY(orange > 1000);
+        WeatherDocument doc;
+        QVERIFY(ReadDocumentData(doc, SourceDir() + u"/data/examples/winter.nbf"_s).GoOn());
+        const QList<MapLabel> labels = MapWindowLabels::Layout(1, MapWindowLabels::DateOf(doc));
+        QCOMPARE(labels.size(), 22);
+        for (const MapLabel &label : labels) {
+            int ink = 0, black = 0;
+            for (int y = label.rect.top(); y <= label.rect.bottom(); ++y)
+                for (int x = label.rect.left(); x <= label.rect.right(); ++x) {
+                    const QRgb p = picture.pixel(x, y);
+                    ink += qRed(p) < 200 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) ? 1 : 0;
+                    black += p == qRgb(0, 0, 0) ? 1 : 0;
+                }
+            QVERIFY2(ink > 5 && black == 0, qPrintable(label.name));
+        }
     }
 
     void badArguments_data()

@@ -2,9 +2,15 @@
 // map window black again afterwards with nothing white in the work picture.
 #include "MapWindowFixture.h"
 
+#include "cli/CliCommands.h"
+#include "document/DocumentWriter.h"
+#include "mapwin/MapWindowLabels.h"
 #include "plot/MapWhitening.h"
 
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +121,65 @@ private slots:
             QVERIFY(PrintScene::Count(stored, qRgb(128, 0, 0)) > 0);
         else
             QCOMPARE(stored, storedBefore);
+    }
+
+    // nimbora-cli print --what map writes the page the map print sends: the picture in the
+    // PDF is the window's capture pixel for pixel, fixed labels and all.
+    void cliPageIsTheWindowsPrint()
+    {
+        if (QStandardPaths::findExecutable(u"pdfimages"_s).isEmpty())
+            QSKIP("pdfimages is missing (tools/setup-debian.sh installs poppler-utils)");
+        PrintScene s(true);
+        auto &header = s.f.workspace.document.ReportHeader;
+        header[1] = u"2026"_s;
+        header[2] = u"1"_s;
+        header[3] = u"15"_s;
+        header[4] = u"12"_s;
+        s.Choose("Kanrei");
+        s.Stroke({{60, 60}, {120, 90}}); // a cold front in dark blue
+        s.f.prompts.printCopies = {1};
+        s.main.MenuAction(u"Print_Tenkizu"_s)->trigger();
+        s.main.MapPrinting().OnTimer();
+        QCOMPARE(s.jobs.size(), 1);
+        const QImage job = s.jobs.first().convertToFormat(QImage::Format_RGB32);
+
+        // Every label stands where the table puts it, dark grey on white, in the capture.
+        for (const MapLabel &label : MapWindowLabels::Layout(1, MapWindowLabels::DateOf(s.f.workspace.document))) {
+            int ink = 0;
+            for (int y = label.rect.top(); y <= label.rect.bottom(); ++y)
+                for (int x = label.rect.left(); x <= label.rect.right(); ++x) {
+                    const QRgb p = job.pixel(x, y);
+                    ink += qRed(p) < 200 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) ? 1 : 0;
+                }
+            QVERIFY2(ink > 5, qPrintable(label.name));
+        }
+
+        // The same document with the stored drawing as its picture, through the tool.
+        QTemporaryDir dir;
+        const QString document = dir.filePath(u"print.nbf"_s);
+        QVERIFY(SaveDocument(s.f.workspace.document, document, s.f.workspace.folders.WorkPicturePath()).isEmpty());
+        const QString pdf = dir.filePath(u"map.pdf"_s);
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        QCOMPARE(RunCli({u"print"_s, document, u"-o"_s, pdf, u"--what"_s, u"map"_s, u"--data-dir"_s,
+                         s.f.workspace.folders.DataFolder()},
+                        u"/nonexistent-data"_s, o, e),
+                 0);
+        QProcess images;
+        images.start(u"pdfimages"_s, {u"-png"_s, pdf, dir.filePath(u"page"_s)});
+        QVERIFY(images.waitForFinished(30000));
+        const QImage page = QImage(dir.filePath(u"page-000.png"_s)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(page.size(), job.size());
+        int differ = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                differ += page.pixel(x, y) != job.pixel(x, y) ? 1 : 0;
+        if (differ != 0) {
+            page.save(dir.filePath(u"cli.png"_s));
+            job.save(dir.filePath(u"window.png"_s));
+            dir.setAutoRemove(false);
+        }
+        QVERIFY2(differ == 0, qPrintable(u"%1 pixels differ, see %2"_s.arg(differ).arg(dir.path())));
     }
 };
 

@@ -9,6 +9,8 @@
 #include "support/TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -130,6 +132,31 @@ private slots:
         const auto error = ReadStationPositionsCached(positions, table);
         QVERIFY(error);
         QCOMPARE(error->file, positions);
+    }
+
+    // A one-shot process keeps nothing: every pass reads the file, so even a change that
+    // keeps the file's size and time shows at once, and the drawing is the file's.
+    void withoutKeepingEveryPassReadsTheFile()
+    {
+        SetDataFileCaching(false);
+        const auto restore = qScopeGuard([] { SetDataFileCaching(true); });
+        QTemporaryDir dir;
+        const QString map = dir.filePath(u"JAPANMAP.DAT"_s);
+        WriteBytes(map, "10,20\n30,40\n9999,0\n");
+        const QDateTime time = QFileInfo(map).lastModified();
+        QCOMPARE(Cached(map), Direct(map));
+        WriteBytes(map, "11,20\n31,40\n9999,0\n");
+        QFile file(map);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(Cached(map).contains(u"line 11.000 20.000 31.000 40.000 008080 1"_s));
+
+        const QString positions = dir.filePath(u"OBSV_PT2.DAT"_s);
+        WriteBytes(positions, PlotFixture::StationFileText());
+        StationPositionTable table;
+        QVERIFY(!ReadStationPositionsCached(positions, table));
+        QCOMPARE(table.main[0].y, PlotFixture::Main(0).y);
     }
 };
 

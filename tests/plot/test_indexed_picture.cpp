@@ -28,6 +28,33 @@ private slots:
         QCOMPARE(result.format() == QImage::Format_Indexed8, indexed);
         QCOMPARE(result.convertToFormat(QImage::Format_RGB32), image);
     }
+
+    // Runs of one colour, shorter and longer than what is compared at once, ending at
+    // any place of a line; the alpha byte of a pixel plays no part in its colour.
+    void runs_data()
+    {
+        QTest::addColumn<int>("run");
+        for (const int run : {1, 3, 4, 5, 8, 17, 61})
+            QTest::newRow(qPrintable(QString::number(run))) << run;
+    }
+    void runs()
+    {
+        QFETCH(int, run);
+        QImage image(61, 7, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int colour = ((x + y) / run) % 5;
+                line[x] = qRgb(40 * colour, 128, 0) & (x % 3 == 0 ? 0x00ffffffu : 0xffffffffu);
+            }
+        }
+        const QImage result = IndexedIfFewColours(image);
+        QCOMPARE(result.format(), QImage::Format_Indexed8);
+        QCOMPARE(result.colorCount(), qMin(5, (60 + 6) / run + 1));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(result.pixel(x, y), image.pixel(x, y) | 0xff000000u);
+    }
 };
 
 QTEST_MAIN(TestIndexedPicture)

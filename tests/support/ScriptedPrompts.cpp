@@ -1,5 +1,7 @@
 #include "support/ScriptedPrompts.h"
 
+#include <QPrinter>
+
 void ScriptedPrompts::ShowMessage(QWidget *, const QString &text, const QString &title, Icon icon)
 {
     shown.append({QStringLiteral("message"), text, title, icon, {}});
@@ -25,13 +27,15 @@ QString ScriptedPrompts::AskFileName(QWidget *, const FileDialogRequest &request
     return fileNames.takeFirst();
 }
 
-int ScriptedPrompts::AskPrint(QWidget *, QPrinter &)
+int ScriptedPrompts::AskPrint(QWidget *, QPrinter &printer)
 {
     shown.append({QStringLiteral("print"), {}, {}, Icon::None, {}});
     if (printCopies.isEmpty()) {
         unexpected.append(QStringLiteral("print dialog"));
         return 0;
     }
+    if (!printerName.isEmpty())
+        printer.setPrinterName(printerName);
     return printCopies.takeFirst();
 }
 

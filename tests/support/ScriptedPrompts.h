@@ -24,6 +24,7 @@ public:
     QList<Answer> answers;  // for AskYesNoCancel
     QStringList fileNames;  // for AskFileName; an empty text is a cancelled dialog
     QList<int> printCopies; // for AskPrint; 0 is a cancelled dialog
+    QString printerName;    // the printer AskPrint chooses; empty keeps the default
 
     QList<Shown> shown;
     QStringList unexpected;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapwin/MapSketcher.h"
+#include "mapwin/MapWindowLabels.h"
 
 #include <QColor>
 #include <QList>
@@ -11,8 +12,8 @@ class RasterCanvas;
 
 // The map window's drawing surface: shows the canvas image at a whole-number
 // magnification (nearest neighbour, 1 = the reference scale) with the window's fixed
-// decorations over it: the degree labels where the graticule meets the frame, the date
-// box, and the Mt. Fuji inset frame with its caption. The decorations are not part of
+// decorations over it (MapWindowLabels: the degree labels, the date box, the Mt. Fuji
+// inset frame with its caption). The decorations are not part of
 // the image and never reach the stored picture. Mouse events are passed on in map units.
 class MapCanvasView : public QWidget
 {
@@ -26,7 +27,7 @@ public:
     int Zoom() const { return m_zoom; }
 
     // The year, month, day and hour shown in the date box.
-    void SetDate(const QString (&values)[4]);
+    void SetDate(const MapWindowLabels::DateTexts &date);
     // Repaints the canvas pixels of rect (image pixels); a null rect repaints everything.
     void RepaintCanvas(const QRect &rect = QRect());
     // The printed look: the fixed labels and the surroundings of the image on white
@@ -61,9 +62,6 @@ private:
     RasterCanvas &m_canvas;
     int m_zoom = 1;
     bool m_paper = false;
-    QList<QLabel *> m_longitude;
-    QList<QLabel *> m_latitude;
-    QList<QLabel *> m_dateValue;
-    QList<QLabel *> m_dateCaption;
-    QLabel *m_insetCaption = nullptr;
+    MapWindowLabels::DateTexts m_date;
+    QList<QLabel *> m_labels; // in the order of MapWindowLabels::Layout
 };

@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
+#include "mapwin/MapWindowLabels.h"
 #include "mapwin/MapWindowTexts.h"
 #include "mapwin/ui/MapCanvasView.h"
 
@@ -180,9 +181,7 @@ void MapWindow::RefreshMapWindow()
     const PlotResult plotted = m_picture.Plot(1);
     m_unstored = false;
     UpdateCaption();
-    const auto &header = m_ctx.workspace.document.ReportHeader;
-    const QString date[4] = {header[1], header[2], header[3], header[4]};
-    m_view->SetDate(date);
+    m_view->SetDate(MapWindowLabels::DateOf(m_ctx.workspace.document));
     m_view->RepaintCanvas();
 
     if (loadError.isEmpty()) {
