@@ -351,11 +351,31 @@ private slots:
         if (!strayModal.isEmpty())
             run.Fail(u"a modal window stayed open: "_s + strayModal);
 
-        // The end: the exit question answered No closes every window.
+        // The end: the exit question answered Yes saves what the windows show and closes
+        // them all; when that save is refused, the program stays and No closes it.
         if (run.failure.isEmpty()) {
-            program.f.prompts.answers = {Prompts::Answer::No};
+            SoakAction exit;
+            exit.what = u"exit [Yes, exit.nbf]"_s;
+            exit.question = SoakAction::Answer::Yes;
+            exit.savedFile = program.f.workspace.folders.DocumentFolder() + u"/exit.nbf"_s;
+            SoakLog::Record(step, exit.what);
+            const qsizetype shownBefore = program.f.prompts.shown.size();
+            const QByteArray workBefore = BytesOf(program.f.workspace.folders.WorkPicturePath());
+            const bool mapWasOpen = program.main->ChildWindow(u"Form6"_s) != nullptr;
+            program.f.prompts.answers = {Prompts::Answer::Yes};
+            program.f.prompts.fileNames = {exit.savedFile};
             program.main->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (run.CheckSave(exit, run.seen, shownBefore, workBefore, mapWasOpen)) {
+                if (program.main->isVisible())
+                    run.Fail(u"the program stayed open after its document was saved on exit"_s);
+            } else {
+                if (!program.main->isVisible())
+                    run.Fail(u"the program ended although saving on exit was refused"_s);
+                program.f.prompts.answers = {Prompts::Answer::No};
+                program.main->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
         }
         qInfo("soak: %d steps in %lld ms; %d saves checked, %d refused as expected, %d opens, %d new documents, "
               "%d map checks",
