@@ -15,8 +15,10 @@
 #include "app/AppTestFixture.h"
 
 #include "app/AppWindows.h"
+#include "app/DocumentView.h"
 #include "app/MainWindow.h"
 #include "document/DocumentFile.h"
+#include "document/SheetVocabulary.h"
 #include "document/WorkPicture.h"
 #include "mapwin/ui/MapWindow.h"
 #include "plot/PlotWeatherMap.h"
@@ -159,11 +161,13 @@ class TestSoak : public QObject
         Program &p;
         SoakDriver driver;
         WeatherDocument seen;
+        QString path; // the document's file as the user was last told
         int saves = 0, refusedSaves = 0, opens = 0, news = 0, mapChecks = 0;
         QString failure;
 
         Run(Program &program, quint32 seed)
-            : p(program), driver(*program.main, program.f.ctx, program.f.prompts, seed, program.documentNames)
+            : p(program), driver(*program.main, program.f.ctx, program.f.prompts, seed, program.documentNames),
+              path(program.f.workspace.values.DocumentPath)
         {}
 
         void Fail(const QString &what)
@@ -265,6 +269,24 @@ class TestSoak : public QObject
                 Fail(u"the map window shows %1 pixels other than the saved picture under the saved data"_s.arg(n));
         }
 
+        // The document's path, and every open document window names it in its caption.
+        void CheckCaptions()
+        {
+            if (p.f.workspace.values.DocumentPath != path)
+                Fail(u"the document path is %1, not %2"_s.arg(p.f.workspace.values.DocumentPath, path));
+            const std::pair<const char16_t *, QString> windows[] = {{u"Form1", SheetVocabulary::kStationSheet},
+                                                                    {u"Form2", SheetVocabulary::kShipSheet},
+                                                                    {u"Form3", SheetVocabulary::kFisherySheet},
+                                                                    {u"Form6", SheetVocabulary::kMapWindow},
+                                                                    {u"frmDocument", SheetVocabulary::kMemoWindow}};
+            for (const auto &[name, caption] : windows) {
+                const QWidget *window = p.main->ChildWindow(QString::fromUtf16(name));
+                if (window && window->parentWidget() && !window->parentWidget()->isHidden() &&
+                    window->windowTitle() != DocumentCaption(caption, path))
+                    Fail(u"the caption of %1 is \"%2\""_s.arg(QString::fromUtf16(name), window->windowTitle()));
+            }
+        }
+
         // Every open window shows what the user last saw in it, but the one typed into.
         void CheckWindows(const QString &edited)
         {
@@ -299,19 +321,24 @@ class TestSoak : public QObject
             const bool saveAsked = !a.savedFile.isEmpty();
             if (saveAsked)
                 saved = CheckSave(a, seen, shownBefore, workBefore, mapWasOpen);
+            if (saved)
+                path = a.savedFile; // a refused save leaves the document where it was
             const bool goesOn = a.question == SoakAction::Answer::NotAsked || a.question == SoakAction::Answer::No ||
                                 (a.question == SoakAction::Answer::Yes && saved);
             if (goesOn && a.document == SoakAction::Document::Emptied) {
                 ++news;
                 seen = WeatherDocument();
+                path = p.f.workspace.folders.DefaultDocumentPath();
             } else if (goesOn && a.document == SoakAction::Document::Opened && !a.openedFile.isEmpty()) {
                 WeatherDocument opened;
                 if (ReadDocumentData(opened, a.openedFile).GoOn()) {
                     ++opens;
                     seen = opened;
+                    path = a.openedFile; // a file that cannot be read changes nothing
                 }
             }
             CheckWindows(a.edited);
+            CheckCaptions();
             // Keep the record short; only each step's own prompts matter.
             if (p.f.prompts.shown.size() > 1000)
                 p.f.prompts.shown.clear();
