@@ -373,8 +373,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int step = 0;
-        for (; step < steps && run.failure.isEmpty() && strayModal.isEmpty(); ++step)
+        for (; step < steps && run.failure.isEmpty() && strayModal.isEmpty(); ++step) {
             run.Step(step);
+            if ((step + 1) % 5000 == 0)
+                qInfo("soak: %d steps in %lld ms", step + 1, qlonglong(clock.elapsed()));
+        }
         if (!strayModal.isEmpty())
             run.Fail(u"a modal window stayed open: "_s + strayModal);
 

@@ -49,10 +49,14 @@ void SoakLog::Begin(quint32 seed, int steps)
         return;
     g_state.installed = true;
 #ifdef NIMBORA_SOAK_SANITIZER
-    // The sanitizer reports faults itself (its own handlers stay) and calls back before it ends.
+    // The sanitizer reports faults itself (its own handlers stay) and calls back before it
+    // ends; an abort (a failed assertion, the test's time limit) is ours to report.
     __sanitizer_set_death_callback(&SoakLog::WriteCrashReport);
+    const int fatal[] = {SIGABRT};
 #else
-    for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) {
+    const int fatal[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+#endif
+    for (int sig : fatal) {
         struct sigaction action;
         std::memset(&action, 0, sizeof action);
         action.sa_handler = &SoakLog::OnFatalSignal;
@@ -60,7 +64,6 @@ void SoakLog::Begin(quint32 seed, int steps)
         sigemptyset(&action.sa_mask);
         sigaction(sig, &action, nullptr);
     }
-#endif
 }
 
 void SoakLog::Record(int step, const QString &action)
