@@ -88,9 +88,12 @@ QString MapPicture::Load()
 PlotResult MapPicture::Plot(qint16 mode)
 {
     if (mode == 0) {
-        if (m_hasPlot && !(m_plotted == m_ws.document))
-            PlotWeatherMap(m_canvas, m_plotted, Files(), 0, m_ws.values.DrawingColour);
+        const bool stale = m_hasPlot && !(m_plotted == m_ws.document);
         m_hasPlot = false;
+        // Erasing what the changed document would draw instead would black out hand
+        // drawing where nothing was plotted.
+        if (stale)
+            return PlotWeatherMap(m_canvas, m_plotted, Files(), 0, m_ws.values.DrawingColour);
         return PlotWeatherMap(m_canvas, m_ws.document, Files(), 0, m_ws.values.DrawingColour);
     }
     const PlotResult result = PlotWeatherMap(m_canvas, m_ws.document, Files(), mode, m_ws.values.DrawingColour);

@@ -27,10 +27,11 @@ public:
     // loaded instead (and written again), for as long as nobody else has replaced the file.
     QString Load();
 
-    // The plot pass over the document in draw mode (non-zero) or erase mode (0). Erase mode
-    // first takes off the plotted layer the canvas shows when the document has changed
-    // since it was drawn (a sheet stored its typing while the map was not active), so that
-    // none of it stays behind as if drawn by hand.
+    // The plot pass over the document in draw mode (non-zero) or erase mode (0). When the
+    // document has changed since the canvas's plotted layer was drawn (a sheet stored its
+    // typing while the map was not active), erase mode takes off that layer, as it was
+    // drawn: none of it stays behind as if drawn by hand, and the hand drawing keeps the
+    // places where the changed document would plot.
     PlotResult Plot(qint16 mode);
 
     // The plot pass in erase mode, then the canvas written into the work picture
