@@ -325,6 +325,8 @@ void SoakDriver::AddWindowChoices(QList<Choice> &choices)
         for (const QString &item : kArrangeItems)
             choices << Choice{0.25, [this, item](SoakAction &a) { Trigger(item, a); }};
     }
+    if (m_main.MdiArea()->subWindowList().size() > 1)
+        choices << Choice{3, [this](SoakAction &a) { ClickOtherWindow(a); }};
     if (QMdiSubWindow *sub = m_main.MdiArea()->activeSubWindow()) {
         const QPointer<QMdiSubWindow> target(sub);
         choices << Choice{0.6, [target](SoakAction &a) {
@@ -363,7 +365,10 @@ void SoakDriver::AddSheetChoices(QList<Choice> &choices, const QString &sheet)
 {
     choices << Choice{20, [this](SoakAction &a) { ClickKeypad(a); }};
     choices << Choice{20, [this](SoakAction &a) { PressGridKey(a); }};
-    choices << Choice{8, [this](SoakAction &a) { ClickCell(a); }};
+    choices << Choice{8, [this](SoakAction &a) {
+                          a.edited = ActiveWindow();
+                          ClickCell(a, ActiveWidget());
+                      }};
     if (sheet == u"Form1")
         choices << Choice{4, [this](SoakAction &a) { TypeHeaderField(a); }};
     if (sheet == u"Form3") {
@@ -411,10 +416,8 @@ void SoakDriver::PressGridKey(SoakAction &a)
     QTest::keyClick(target, key.key, key.modifiers);
 }
 
-void SoakDriver::ClickCell(SoakAction &a)
+void SoakDriver::ClickCell(SoakAction &a, QWidget *sheet)
 {
-    QWidget *sheet = ActiveWidget();
-    a.edited = sheet->objectName();
     QList<QAbstractItemView *> grids;
     for (QAbstractItemView *grid : sheet->findChildren<QAbstractItemView *>()) {
         if (grid->objectName().startsWith(u"Grid"))
@@ -429,6 +432,36 @@ void SoakDriver::ClickCell(SoakAction &a)
     a.what = QStringLiteral("click %1 cell r%2 c%3").arg(grid->objectName()).arg(index.row() + 1).arg(index.column());
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+void SoakDriver::ClickOtherWindow(SoakAction &a)
+{
+    // A click into a window behind the active one brings it to the front; what it shows
+    // must not change by that.
+    QList<QMdiSubWindow *> others;
+    for (QMdiSubWindow *sub : m_main.MdiArea()->subWindowList()) {
+        if (sub != m_main.MdiArea()->activeSubWindow() && sub->isVisible() && !sub->isMinimized() && sub->widget())
+            others << sub;
+    }
+    if (others.isEmpty()) {
+        a.what = QStringLiteral("no other window to click");
+        return;
+    }
+    QWidget *window = OneOf(others)->widget();
+    const QString name = window->objectName();
+    if (name == u"Form1" || name == u"Form2" || name == u"Form3") {
+        ClickCell(a, window);
+        a.what += QStringLiteral(" of ") + name;
+        return;
+    }
+    QWidget *target = window;
+    if (auto *map = qobject_cast<MapWindow *>(window))
+        target = map->View();
+    else if (auto *box = window->findChild<QPlainTextEdit *>(QStringLiteral("txtText")))
+        target = box;
+    const QPoint at(Pick(qMax(1, target->width())), Pick(qMax(1, target->height())));
+    a.what = QStringLiteral("click into %1 at (%2,%3)").arg(name).arg(at.x()).arg(at.y());
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
 }
 
 void SoakDriver::TypeHeaderField(SoakAction &a)

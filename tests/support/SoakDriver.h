@@ -84,7 +84,8 @@ private:
     void PickFromWindowList(SoakAction &a);
     void ClickKeypad(SoakAction &a);
     void PressGridKey(SoakAction &a);
-    void ClickCell(SoakAction &a);
+    void ClickCell(SoakAction &a, QWidget *sheet);
+    void ClickOtherWindow(SoakAction &a);
     void TypeHeaderField(SoakAction &a);
     void TypeMemo(SoakAction &a);
     void MemoKeys(SoakAction &a);
