@@ -10,7 +10,9 @@
 //    old file as it was and says why;
 //  - the companion picture is beside the document, recorded in it, a copy of the work
 //    picture, holds no plotted data, and under a fresh plot of the saved data it is what
-//    the map window shows.
+//    the map window in front shows;
+//  - the document's path is the file last saved or opened, and every open window's
+//    caption names it.
 // A failure names the seed, the step and the last actions; a crash prints them too.
 #include "app/AppTestFixture.h"
 
