@@ -246,7 +246,10 @@ class TestSoak : public QObject
             // A command that goes on to a new or opened document replaces the work picture
             // after saving; without a map window the save itself did not touch it.
             const bool replaced = a.document != SoakAction::Document::Kept || a.replacesPicture;
-            if (!replaced && picture != BytesOf(p.f.workspace.folders.WorkPicturePath()))
+            // A map window that closes after the save (Close, the exit) stores the picture
+            // once more; the plotted layer it takes off takes the hand drawing under it along.
+            const bool storedAgain = mapWasOpen && !p.main->ChildWindow(u"Form6"_s);
+            if (!replaced && !storedAgain && picture != BytesOf(p.f.workspace.folders.WorkPicturePath()))
                 Fail(u"the companion picture is not the work picture"_s);
             if (replaced && !mapWasOpen && picture != workBefore)
                 Fail(u"the companion picture is not the work picture as it was"_s);
