@@ -32,8 +32,8 @@ struct AppContext
     // suppressed meanwhile. Cleared at start-up.
     bool CaptureGuard = false;
 
-    // Set by the map window while it is open, empty otherwise (then there is nothing to
-    // store or refresh). StoreWorkPicture returns an empty text on success, else the reason.
+    // Set by the map window while it is open, empty otherwise (nothing to store or refresh). StoreWorkPicture
+    // returns an empty text on success, else the reason; the map shows its plotted data again afterwards.
     std::function<QString()> StoreWorkPicture;
     std::function<void()> RefreshMapWindow;
     // Carries out a Draw menu command by item name ("Ondan", "EnMode", "AllEraser", ...):

@@ -17,14 +17,23 @@ FileDialogRequest SavePrompt::SaveDialogRequest(const Folders &folders)
 QString SavePrompt::SaveAs(const QString &path)
 {
     Workspace &ws = m_ctx.workspace;
+    const QString previousPath = ws.values.DocumentPath;
     ws.values.DocumentPath = path;
-    if (m_ctx.StoreWorkPicture) {
-        if (QString err = m_ctx.StoreWorkPicture(); !err.isEmpty())
-            return err;
+    QString err;
+    if (m_ctx.StoreWorkPicture)
+        err = m_ctx.StoreWorkPicture();
+    if (err.isEmpty()) {
+        if (m_ctx.BringDocumentUpToDate)
+            m_ctx.BringDocumentUpToDate();
+        err = SaveDocument(ws.document, path, ws.folders.WorkPicturePath());
     }
-    if (m_ctx.BringDocumentUpToDate)
-        m_ctx.BringDocumentUpToDate();
-    return SaveDocument(ws.document, path, ws.folders.WorkPicturePath());
+    if (!err.isEmpty()) {
+        // Nothing was written there: the document stays where it was, and the captions say so.
+        ws.values.DocumentPath = previousPath;
+        if (m_ctx.BringDocumentUpToDate)
+            m_ctx.BringDocumentUpToDate();
+    }
+    return err;
 }
 
 SavePrompt::Outcome SavePrompt::SaveWithDialog()

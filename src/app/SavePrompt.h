@@ -34,7 +34,8 @@ public:
     static FileDialogRequest SaveDialogRequest(const Folders &folders);
 
 private:
-    QString SaveAs(const QString &path); // empty text on success, else the reason
+    // Empty text on success, else the reason; DocumentPath becomes path only on success.
+    QString SaveAs(const QString &path);
 
     AppContext &m_ctx;
     QWidget *m_parent;

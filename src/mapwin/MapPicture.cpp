@@ -40,6 +40,7 @@ QString MapPicture::Load()
     QImage &image = m_canvas.Image();
     const FileStamp stamp = StampOfWorkFile();
     m_foundNewFile = !(stamp == m_known);
+    m_hasPlot = false; // the canvas gets the bare picture
     if (!m_unwritten.isNull()) {
         if (stamp == m_unwrittenOver) {
             m_foundNewFile = false;
@@ -86,7 +87,19 @@ QString MapPicture::Load()
 
 PlotResult MapPicture::Plot(qint16 mode)
 {
-    return PlotWeatherMap(m_canvas, m_ws.document, Files(), mode, m_ws.values.DrawingColour);
+    if (mode == 0) {
+        const bool stale = m_hasPlot && !(m_plotted == m_ws.document);
+        m_hasPlot = false;
+        // Erasing what the changed document would draw instead would black out hand
+        // drawing where nothing was plotted.
+        if (stale)
+            return PlotWeatherMap(m_canvas, m_plotted, Files(), 0, m_ws.values.DrawingColour);
+        return PlotWeatherMap(m_canvas, m_ws.document, Files(), 0, m_ws.values.DrawingColour);
+    }
+    const PlotResult result = PlotWeatherMap(m_canvas, m_ws.document, Files(), mode, m_ws.values.DrawingColour);
+    m_plotted = m_ws.document; // as the pass left it (it completes short pressures)
+    m_hasPlot = true;
+    return result;
 }
 
 QString MapPicture::Store()

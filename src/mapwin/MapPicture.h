@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/WeatherDocument.h"
 #include "plot/PlotWeatherMap.h"
 
 #include <QDateTime>
@@ -26,7 +27,11 @@ public:
     // loaded instead (and written again), for as long as nobody else has replaced the file.
     QString Load();
 
-    // The plot pass over the document in draw mode (non-zero) or erase mode (0).
+    // The plot pass over the document in draw mode (non-zero) or erase mode (0). When the
+    // document has changed since the canvas's plotted layer was drawn (a sheet stored its
+    // typing while the map was not active), erase mode takes off that layer, as it was
+    // drawn: none of it stays behind as if drawn by hand, and the hand drawing keeps the
+    // places where the changed document would plot.
     PlotResult Plot(qint16 mode);
 
     // The plot pass in erase mode, then the canvas written into the work picture
@@ -63,7 +68,9 @@ private:
 
     RasterCanvas &m_canvas;
     Workspace &m_ws;
-    QImage m_unwritten; // the picture of a store whose write failed
+    WeatherDocument m_plotted; // the document of the plotted layer on the canvas
+    bool m_hasPlot = false;    // the canvas shows a plotted layer
+    QImage m_unwritten;        // the picture of a store whose write failed
     FileStamp m_unwrittenOver;
     FileStamp m_known; // the work file as last written or loaded here
     QImage m_inFile;   // its pixels at the canvas size, when known

@@ -151,6 +151,10 @@ void FisherySheet::StoreFisherySheet()
 
 void FisherySheet::ShowFromMenu()
 {
+    // What was typed since the sheet became active is not in the document yet: the fill
+    // would throw it away.
+    if (IsActiveSheet())
+        StoreFisherySheet();
     LoadFisherySheet();
     m_grids[0]->setFocus(Qt::OtherFocusReason);
     for (SheetGrid *grid : m_grids)

@@ -37,8 +37,9 @@ public:
     void LoadFromDocument() override { LoadFisherySheet(); }
     void StoreIntoDocument() override { StoreFisherySheet(); }
 
-    // The View menu command: fills the sheet even when it was already active, puts every
-    // grid back on its first cell and the keyboard on the pressure systems.
+    // The View menu command: fills the sheet even when it was already active (keeping what
+    // was typed on it since it became active), puts every grid back on its first cell and
+    // the keyboard on the pressure systems.
     void ShowFromMenu();
 
     // Grids by position: 0 is Grid1, 1 to 8 are Grid3 to Grid10 (series 0 to 7).

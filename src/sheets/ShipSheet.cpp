@@ -65,6 +65,10 @@ void ShipSheet::StoreShipSheet()
 
 void ShipSheet::ShowFromMenu()
 {
+    // What was typed since the sheet became active is not in the document yet: the fill
+    // would throw it away.
+    if (IsActiveSheet())
+        StoreShipSheet();
     LoadShipSheet();
     m_grid->setFocus(Qt::OtherFocusReason);
     m_grid->SetCurrentCell(1, 0);

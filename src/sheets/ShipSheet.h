@@ -27,8 +27,9 @@ public:
     void LoadFromDocument() override { LoadShipSheet(); }
     void StoreIntoDocument() override { StoreShipSheet(); }
 
-    // The View menu command: fills the sheet even when it was already active, and puts
-    // the grid's first cell under the keyboard.
+    // The View menu command: fills the sheet even when it was already active (keeping what
+    // was typed on it since it became active), and puts the grid's first cell under the
+    // keyboard.
     void ShowFromMenu();
 
     SheetGrid &Grid() const { return *m_grid; }

@@ -261,6 +261,34 @@ private slots:
         QCOMPARE(s.view(u"Form2"_s)->windowTitle(), DocumentCaption(u"Form2"_s, before));
     }
 
+    // The same for a save asked for by the save question of New, Open and Close: the
+    // command stops, and the windows still name the document where it is.
+    void failedSaveFromTheQuestionKeepsThePath_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("New") << u"mnuFileNew"_s;
+        QTest::newRow("Open") << u"mnuFileOpen"_s;
+        QTest::newRow("Close") << u"mnuFileClose"_s;
+    }
+    void failedSaveFromTheQuestionKeepsThePath()
+    {
+        QFETCH(QString, item);
+        Scene s;
+        const QString blocked = s.f.dir.path() + u"/blocked.nbf"_s; // a folder: cannot be written
+        QVERIFY(QDir().mkpath(blocked));
+        const QString before = s.f.dir.path() + u"/good.nbf"_s;
+        s.f.workspace.values.DocumentPath = before;
+        s.main.ShowWindow(u"Form2"_s);
+        s.f.prompts.answers = {Prompts::Answer::Yes};
+        s.f.prompts.fileNames = {blocked};
+        s.run(item);
+        QVERIFY(s.f.prompts.unexpected.isEmpty());
+        QCOMPARE(s.f.prompts.shown.last().kind, u"message"_s);
+        QCOMPARE(s.f.workspace.values.DocumentPath, before);
+        QCOMPARE(s.active(), u"Form2"_s);
+        QCOMPARE(s.view(u"Form2"_s)->windowTitle(), DocumentCaption(u"Form2"_s, before));
+    }
+
     // Save As from the memo: the memo is in front again afterwards, also after a cancel.
     void saveAsBringsBackTheMemo_data()
     {

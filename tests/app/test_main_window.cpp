@@ -317,6 +317,7 @@ private slots:
         main.show();
         f.prompts.answers = answers;
         f.prompts.fileNames = files;
+        const QString pathBefore = f.workspace.values.DocumentPath;
         QVERIFY(main.close() == closes);
         QCOMPARE(main.isVisible(), !closes);
         QCOMPARE(f.prompts.Kinds(), kinds);
@@ -338,7 +339,8 @@ private slots:
             QCOMPARE(error.icon, Prompts::Icon::Exclamation);
             QVERIFY(!error.text.isEmpty());
             QCOMPARE(mapStores, 1);
-            QCOMPARE(f.workspace.values.DocumentPath, folderPath);
+            // Nothing was written there: the document is where it was.
+            QCOMPARE(f.workspace.values.DocumentPath, pathBefore);
         } else {
             QCOMPARE(mapStores, 0);
         }

@@ -136,13 +136,17 @@ private slots:
         QVERIFY(sheet->Title(0).IsHighlighted());
         QCOMPARE(sheet->ActiveFisheryGrid(), u"Grid1"_s);
 
-        // Move about, choose another grid, then change the document behind the sheet.
+        // Type into two grids without leaving the sheet, move about and choose another grid:
+        // the command fills the sheet again and keeps what was typed.
         FisheryScript script{*sheet};
-        script.Run(u"@4,6 L7 @9,1 F5 @12,1"_s);
+        script.Run(u"@2,0 40 F5 @3,1 135 @4,6 L7 @9,1 F5 @12,1"_s);
         QCOMPARE(sheet->ActiveFisheryGrid(), u"Grid5"_s);
-        p.doc().systems[0].fields[0] = u"40"_s;
         p.menu(u"Gyogyou"_s);
-        QCOMPARE(sheet->Grid(0).Text(1, 0), u"40"_s); // filled again though it was active
+        QCOMPARE(sheet->Grid(0).Text(1, 0), u"35"_s);
+        QCOMPARE(sheet->Grid(0).Text(2, 0), u"40"_s);
+        QCOMPARE(sheet->Grid(3).Text(3, 1), u"135"_s);
+        QCOMPARE(p.doc().systems[1].fields[0].text(), u"40"_s);
+        QCOMPARE(p.doc().series[2].points[2].fields[1].text(), u"135"_s);
         for (int g = 0; g < FisherySheet::kGrids; ++g)
             QCOMPARE(at(sheet->Grid(g)), QPoint(0, 1));
         QTRY_VERIFY(sheet->Grid(0).hasFocus());

@@ -218,15 +218,20 @@ private slots:
         QVERIFY(p.code() != u"1"_s);
     }
 
-    void shipMenuRefillsTheActiveSheet()
+    // The View command on the sheet that is already active fills it again and starts over
+    // on the first cell, without throwing away what was typed since it became active.
+    void shipMenuRefillsTheActiveSheetKeepingWhatWasTyped()
     {
         Program p;
         p.doc().ships[2].fields[ShPressure] = u"1016"_s;
         p.menu(u"Houkoku"_s);
         ShipSheet *ship = p.ship();
-        ship->Grid().SetCurrentCell(3, 5);
-        QTest::keyClicks(&ship->Grid(), u"9"_s); // not yet stored
+        QCOMPARE(ship->Grid().Text(3, 5), u"1016"_s);
+        ship->Grid().SetCurrentCell(4, 0);
+        QTest::keyClicks(&ship->Grid(), u"35"_s); // not yet stored
         p.menu(u"Houkoku"_s);
+        QCOMPARE(ship->Grid().Text(4, 0), u"35"_s);
+        QCOMPARE(p.doc().ships[3].fields[ShLatitude].text(), u"35"_s);
         QCOMPARE(ship->Grid().Text(3, 5), u"1016"_s);
         QCOMPARE(QPoint(ship->Grid().Col(), ship->Grid().Row()), QPoint(0, 1));
         QCOMPARE(p.code(), u"2"_s);

@@ -55,7 +55,13 @@ MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
     connect(m_view, &MapCanvasView::focusArrived, this, &MapWindow::OnFocus);
     SetPointer(Qt::ArrowCursor);
 
-    m_ctx.StoreWorkPicture = [this] { return StoreWorkPicture(); };
+    // The file commands store the picture and go on: the map, which may be in sight behind
+    // the active window, must not stay without its plotted data.
+    m_ctx.StoreWorkPicture = [this] {
+        const QString err = StoreWorkPicture();
+        DrawPlottedLayer();
+        return err;
+    };
     m_ctx.RefreshMapWindow = [this] { RefreshMapWindow(); };
     m_ctx.DrawCommand = [this](const QString &item) { DrawCommand(item); };
 }
