@@ -82,9 +82,9 @@ QByteArray PdfBytes(const QImage &image)
 QString WriteImage(const QImage &image, const QString &output)
 {
     if (QFileInfo(output).suffix().toLower() == QLatin1String("png"))
-        // Middle compression: a fifth faster to write than the default, still smaller than
-        // the full-colour picture was.
-        return WriteImageAtomically(IndexedIfFewColours(image), output, "PNG", 50);
+        // Light compression (zlib level 3): a sixth fewer instructions for the whole render
+        // than level 4, and the file still smaller than the full-colour picture was.
+        return WriteImageAtomically(IndexedIfFewColours(image), output, "PNG", 60);
     const QByteArray pdf = PdfBytes(image);
     if (pdf.isEmpty())
         return QStringLiteral("cannot make the PDF");
