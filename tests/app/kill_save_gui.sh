@@ -21,26 +21,10 @@ source "$(dirname "$0")/../support/xvfb_session.sh"
 start_xvfb
 mkdir -p "$work/a" "$work/b" "$work/dst" "$work/ref" "$work/chk"
 
-# Two sources whose documents and pictures differ (as tests/document/kill_save.sh makes them).
-cp "$sample" "$work/a/a.nbf"
-cp "${sample%.*}.BMP" "$work/a/a.BMP"
-sed '1s/"2026"/"2025"/' "$sample" >"$work/b/b.nbf"
-cmp -s "$work/a/a.nbf" "$work/b/b.nbf" && fail "the second source does not differ"
-cp "${sample%.*}.BMP" "$work/b/b.BMP"
-size=$(stat -c %s "$work/b/b.BMP")
-printf '\x12\x34\x56\x78\x9a\xbc' | dd of="$work/b/b.BMP" bs=1 seek=$((size - 64)) conv=notrunc status=none
-sed -i 's/"winter\.BMP"/"a.BMP"/' "$work/a/a.nbf"
-sed -i 's/"winter\.BMP"/"b.BMP"/' "$work/b/b.nbf"
-cmp -s "$work/a/a.BMP" "$work/b/b.BMP" && fail "the two pictures do not differ"
-
+source "$(dirname "$0")/../support/kill_pair.sh"
 dst=$work/dst/weather1.nbf
 dst_picture=$work/dst/weather1.BMP
-# The whole documents written at the destination, one per source.
-for s in a b; do
-    "$cli" copy "$work/$s/$s.nbf" "$dst" || fail "copy of source $s failed"
-    cp "$dst" "$work/ref/$s.nbf"
-done
-cmp -s "$work/ref/a.nbf" "$work/ref/b.nbf" && fail "the two written documents do not differ"
+make_two_sources "$sample"
 
 # The program's own copy, with its work folders in $work/prog (start_nimbora's layout).
 mkdir -p "$work/prog"
@@ -76,22 +60,6 @@ kill_program() {
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     pid=
-}
-
-# Which source's whole document the destination is (a or b); fails when it is neither, does
-# not read, or stands beside another picture.
-owner_of_destination() {
-    local owner= t rc
-    for t in a b; do cmp -s "$dst" "$work/ref/$t.nbf" && owner=$t; done
-    [ -n "$owner" ] || { echo "the destination is neither whole document"; return 1; }
-    "$cli" check "$dst" >/dev/null 2>&1
-    rc=$?
-    [ $rc -le 1 ] || { echo "check of the destination ended with $rc"; return 1; }
-    rm -f "$work/chk"/*
-    "$cli" copy "$dst" "$work/chk/c.nbf" 2>/dev/null || { echo "the destination cannot be copied"; return 1; }
-    cmp -s "$work/chk/c.BMP" "$work/$owner/$owner.BMP" ||
-        { echo "the document of source $owner stands beside another picture"; return 1; }
-    echo "$owner"
 }
 
 # The program opened source $1, then the disk got the other pair, and Ctrl+S writes $1's
@@ -143,7 +111,7 @@ for ((i = 1; i <= kills; i++)); do
     xdotool keyup ctrl s
     ls "$work/dst"/*.pending >/dev/null 2>&1 && midway=$((midway + 1))
     [ "$(stat -c %Y.%y "$dst" 2>/dev/null)" = "$before" ] || touched=$((touched + 1))
-    owner=$(owner_of_destination) || fail "round $i (killed $delay_ms ms after Ctrl+S): $owner
+    owner=$(pair_owner) || fail "round $i (killed $delay_ms ms after Ctrl+S): $owner
 $(ls -l --time-style=+%T.%N "$work/dst"; for r in a b; do echo "against $r:"; cmp -l "$dst" "$work/ref/$r.nbf" | head -n 5; done)"
     [ "$owner" = "$s" ] && saved=$((saved + 1))
 done

@@ -22,26 +22,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/a" "$work/b" "$work/dst" "$work/ref" "$work/chk"
 
-# Source a is the sample; source b differs in its year and in its picture's pixels.
-cp "$source_nbf" "$work/a/a.nbf"
-cp "${source_nbf%.*}.BMP" "$work/a/a.BMP"
-sed '1s/"2026"/"2025"/' "$source_nbf" >"$work/b/b.nbf"
-cmp -s "$work/a/a.nbf" "$work/b/b.nbf" && fail "the second source does not differ"
-cp "${source_nbf%.*}.BMP" "$work/b/b.BMP"
-size=$(stat -c %s "$work/b/b.BMP")
-printf '\x12\x34\x56\x78\x9a\xbc' | dd of="$work/b/b.BMP" bs=1 seek=$((size - 64)) conv=notrunc status=none
-# The copies recorded the old picture names; each source names its own.
-sed -i 's/"winter\.BMP"/"a.BMP"/' "$work/a/a.nbf"
-sed -i 's/"winter\.BMP"/"b.BMP"/' "$work/b/b.nbf"
-
+source "$(dirname "$0")/../support/kill_pair.sh"
 dst=$work/dst/weather1.nbf
-# The whole documents a copy writes at the destination, one per source.
-for s in a b; do
-    "$cli" copy "$work/$s/$s.nbf" "$dst" || fail "copy of source $s failed"
-    cp "$dst" "$work/ref/$s.nbf"
-done
-cmp -s "$work/ref/a.nbf" "$work/ref/b.nbf" && fail "the two written documents do not differ"
-cmp -s "$work/a/a.BMP" "$work/b/b.BMP" && fail "the two pictures do not differ"
+make_two_sources "$source_nbf"
 rm -f "$work"/dst/*
 
 # The copy's own time bounds the random delays, so that kills land all through it.
@@ -49,21 +32,6 @@ start=$(date +%s%N)
 "$cli" copy "$work/a/a.nbf" "$work/chk/time.nbf" || fail "timing copy failed"
 span_ms=$((($(date +%s%N) - start) / 1000000 + 5))
 rm -f "$work"/chk/*
-
-# Why the destination after round $1 is not a whole pair; nothing when it is.
-broken_pair() {
-    local owner= t rc
-    for t in a b; do cmp -s "$dst" "$work/ref/$t.nbf" && owner=$t; done
-    [ -n "$owner" ] || { echo "the destination is neither whole document"; return; }
-    "$cli" check "$dst" >/dev/null 2>&1
-    rc=$?
-    [ $rc -le 1 ] || { echo "check of the destination ended with $rc"; return; }
-    # The picture a reader takes: what a copy of the destination carries along.
-    rm -f "$work"/chk/*
-    "$cli" copy "$dst" "$work/chk/c.nbf" 2>/dev/null || { echo "the destination cannot be copied"; return; }
-    cmp -s "$work/chk/c.BMP" "$work/$owner/$owner.BMP" ||
-        echo "the document of source $owner stands beside another picture"
-}
 
 killed=0
 finished=0
@@ -77,8 +45,7 @@ for ((i = 1; i <= kills; i++)); do
     rc=$?
     if [ $rc -eq 137 ]; then killed=$((killed + 1)); else finished=$((finished + 1)); fi
     [ -e "$dst" ] || continue
-    why=$(broken_pair)
-    if [ -n "$why" ]; then
+    if ! why=$(pair_owner); then
         [ "${KILL_SAVE_KEEP_GOING:-0}" = 1 ] || fail "round $i (killed after $delay_ms ms): $why"
         broken=$((broken + 1))
     fi
