@@ -88,7 +88,12 @@ long_target() {
       break
     fi
   done
-  wait "$pid" || echo "fuzz_$t stopped with a finding, see $workdir/$t.log" >&2
+  # libFuzzer leaves with 72 when interrupted, which is how the watcher stops it.
+  local rc=0
+  wait "$pid" || rc=$?
+  if ((rc != 0 && rc != 72)); then
+    echo "fuzz_$t stopped with a finding, see $workdir/$t.log" >&2
+  fi
 }
 for t in "${targets[@]}"; do long_target "$t" & done
 wait
