@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 AtomicFile::AtomicFile(const QString &path, const QString &shownPath)
@@ -18,12 +19,27 @@ bool AtomicFile::Fail()
     return false;
 }
 
+bool AtomicFile::Open()
+{
+    // The finished file is renamed onto the name, or onto what a link under it leads to:
+    // a folder, FIFO or device there would be swapped for a file (as root, /dev/null
+    // itself), so only a regular file or nothing may be replaced.
+    const QFileInfo target(m_file.fileName());
+    if (target.exists() && !target.isFile()) {
+        m_error = QStringLiteral("ファイル %1 に書き込めません。（通常のファイルではありません）")
+                      .arg(QDir::toNativeSeparators(m_shownPath));
+        m_failed = true;
+        return false;
+    }
+    return m_file.open(QIODevice::WriteOnly) || Fail();
+}
+
 bool AtomicFile::Write(const QByteArray &bytes)
 {
     if (m_failed)
         return false;
-    if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly))
-        return Fail();
+    if (!m_file.isOpen() && !Open())
+        return false;
     if (m_file.write(bytes) != bytes.size() || !m_file.flush() || m_file.error() != QFileDevice::NoError)
         return Fail();
     return true;
@@ -33,8 +49,8 @@ bool AtomicFile::Commit()
 {
     if (m_failed)
         return false;
-    if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly)) // nothing written: an empty file
-        return Fail();
+    if (!m_file.isOpen() && !Open()) // nothing written: an empty file
+        return false;
     if (!m_file.flush() || !m_file.commit())
         return Fail();
     return true;

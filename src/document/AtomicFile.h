@@ -10,7 +10,8 @@ class QImage;
 // byte reached the disk. A small write stays in the file's buffer until commit(),
 // and on a full disk that last write can fail without commit() saying so: every
 // Write() here is flushed and checked, so a failure shows before anything is
-// replaced. Until Commit() succeeds the old file stays as it was.
+// replaced. Until Commit() succeeds the old file stays as it was. Only a regular file
+// (directly or through a link) is ever replaced: anything else there is a failure.
 class AtomicFile
 {
 public:
@@ -30,6 +31,7 @@ public:
     const QString &Error() const { return m_error; }
 
 private:
+    bool Open();
     bool Fail();
 
     QString m_shownPath;

@@ -1,9 +1,12 @@
 #include "mapwin/MapPicture.h"
 
 #include "document/AtomicFile.h"
+#include "document/BoundedRead.h"
+#include "document/CompanionPicture.h"
 #include "document/Workspace.h"
 #include "plot/RasterCanvas.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -59,10 +62,22 @@ QString MapPicture::Load()
         return {};
     }
 
-    // The content decides the format: the work file is a bitmap under a .JPG name.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage loaded = reader.read();
+    // Read with a limit and from regular files only: a FIFO or device in its place must
+    // not hang the window, nor a huge file fill the memory.
+    const BoundedRead file = ReadFileAtMost(path, kMaxPictureBytes);
+    QString readError = file.error;
+    QImage loaded;
+    if (file.outcome == BoundedRead::TooLarge) {
+        readError = QStringLiteral("larger than %1 bytes, not a picture").arg(kMaxPictureBytes);
+    } else if (file.outcome == BoundedRead::Read) {
+        // The content decides the format: the work file is a bitmap under a .JPG name.
+        QBuffer buffer;
+        buffer.setData(file.bytes);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        loaded = reader.read();
+        readError = reader.errorString();
+    }
 
     if (!loaded.isNull() && loaded.size() == size) {
         // The usual case, the picture this window stored: taken as it is.
@@ -81,7 +96,7 @@ QString MapPicture::Load()
     m_known = stamp;
     m_inFile = loaded.isNull() ? QImage() : image;
     if (loaded.isNull())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reader.errorString());
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), readError);
     return {};
 }
 

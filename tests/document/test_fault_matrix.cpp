@@ -4,12 +4,14 @@
 // things, a full disk, a read-only folder and a folder removed since the open. Each case
 // ends quickly with a clear outcome, the old files are byte for byte what they were, and
 // nothing that is not the document's own picture reaches the work picture.
+#include "document/AtomicFile.h"
 #include "document/CanvasSize.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
 #include "document/Folders.h"
 #include "document/PairCommit.h"
 #include "document/WeatherDocument.h"
+#include "support/FaultFiles.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestFiles.h"
 #include "support/Watchdog.h"
@@ -28,59 +30,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr qint64 kSparseBytes = 4LL * 1024 * 1024 * 1024;
-
-// The kinds of thing found under a name where a file of ours should be.
-const QStringList kReadFaults = {u"folder"_s,      u"fifo"_s,
-                                 u"zero device"_s, u"null device"_s,
-                                 u"sparse 4 GB"_s, u"sparse 4 GB behind a bitmap header"_s,
-                                 u"text"_s,        u"empty"_s,
-                                 u"PNG"_s,         u"truncated bitmap"_s};
-
-bool IsSpecial(const QString &kind)
-{
-    return kind == u"folder"_s || kind == u"fifo"_s || kind.endsWith(u" device"_s);
-}
-
-// Puts a thing of the given kind at path, replacing what is there.
-bool MakeFault(const QString &path, const QString &kind)
-{
-    QFile::remove(path);
-    if (kind == u"folder"_s)
-        return QDir().mkpath(path);
-    if (kind == u"fifo"_s)
-        return mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
-    if (kind == u"zero device"_s)
-        return QFile::link(u"/dev/zero"_s, path);
-    if (kind == u"null device"_s)
-        return QFile::link(u"/dev/null"_s, path);
-    if (kind.startsWith(u"sparse"_s)) {
-        if (kind.contains(u"bitmap"_s))
-            WriteBitmap(path, 0xff2040ff, 40, 30);
-        QFile file(path);
-        return file.open(QIODevice::ReadWrite) && file.resize(kSparseBytes); // nothing written
-    }
-    if (kind == u"text"_s) {
-        WriteBytes(path, "not a picture, not a document\r\n");
-        return true;
-    }
-    if (kind == u"empty"_s) {
-        WriteBytes(path, {});
-        return QFileInfo(path).isFile();
-    }
-    if (kind == u"PNG"_s) {
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(0xff2040ff);
-        return image.save(path, "PNG");
-    }
-    if (kind == u"truncated bitmap"_s) {
-        const QByteArray whole = WriteBitmap(path, 0xff2040ff, 40, 30);
-        WriteBytes(path, whole.left(whole.size() / 2));
-        return true;
-    }
-    return false;
-}
 
 // What a folder holds, entry by entry, without opening anything that is not a plain file
 // (a FIFO would block, a device never end).
@@ -525,6 +474,53 @@ private slots:
         }
         QVERIFY2(error.contains(u"地図の作業画像"_s), qPrintable(error));
         QCOMPARE(Snapshot(s.maps), before);
+    }
+
+    // Every file the program writes goes through one atomic writer. It must never put
+    // its file in place of a folder, a FIFO or a device, also when reached through a
+    // link (that is how the work picture once replaced /dev/zero as root); a link to a
+    // regular file is written through and stays a link. Devices are not used here: a
+    // writer that went wrong would replace them.
+    void atomicWriteReplacesOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("viaLink");
+        for (const QString &kind : {u"folder"_s, u"fifo"_s, u"text"_s}) {
+            QTest::addRow("%s", qPrintable(kind)) << kind << false;
+            QTest::addRow("link to a %s", qPrintable(kind)) << kind << true;
+        }
+    }
+    void atomicWriteReplacesOnlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, viaLink);
+        QTemporaryDir dir;
+        const QString thing = dir.filePath(u"thing"_s);
+        QVERIFY(MakeFault(thing, kind));
+        const QString name = viaLink ? dir.filePath(u"NBFWORK.JPG"_s) : thing;
+        if (viaLink)
+            QVERIFY(QFile::link(thing, name));
+        const QFileInfo before(thing);
+
+        QString error;
+        {
+            const Watchdog dog(10, QString::fromLatin1(QTest::currentDataTag()), kind == u"fifo"_s ? thing : QString());
+            error = WriteFileAtomically(name, "new bytes");
+        }
+        const QFileInfo after(thing);
+        QCOMPARE(QFileInfo(name).isSymLink(), viaLink);
+        if (kind == u"text"_s) {
+            QCOMPARE(error, QString());
+            QCOMPARE(ReadBytes(thing), QByteArray("new bytes"));
+            return;
+        }
+        QVERIFY2(error.contains(u"通常のファイルではありません"_s), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(name)), qPrintable(error));
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.exists(), true);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+                 viaLink ? 2 : 1); // no temporary file left behind
     }
 };
 

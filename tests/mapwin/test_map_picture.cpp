@@ -4,9 +4,12 @@
 #include "app/PromptTexts.h"
 #include "mapwin/ui/ValuePad.h"
 #include "plot/MapPalette.h"
+#include "support/FaultFiles.h"
+#include "support/Watchdog.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -186,6 +189,46 @@ private slots:
         // Storing makes it whole again.
         QCOMPARE(m.f.ctx.StoreWorkPicture(), QString());
         QCOMPARE(m.StoredPicture().size(), QSize(800, 540));
+    }
+
+    // Whatever sits under the work picture's name, entering the map neither hangs nor
+    // reads without end: the window starts blank and says why, or takes a real picture.
+    void workPictureThatIsNoBitmap_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : kReadFaults)
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void workPictureThatIsNoBitmap()
+    {
+        QFETCH(QString, kind);
+        MapWindowFixture m;
+        m.Choose("Saisen");
+        m.Stroke({{200, 100}, {240, 100}});
+        const QString work = m.f.workspace.folders.WorkPicturePath();
+        // Gone before the window stores its picture at the end: a writer that went
+        // through the link would replace the device itself.
+        const auto cleanUp = qScopeGuard([&] {
+            if (!QFile::remove(work))
+                QDir(work).removeRecursively();
+        });
+        QVERIFY(MakeFault(work, kind));
+        {
+            const Watchdog dog(10, QString::fromLatin1(QTest::currentDataTag()), kind == u"fifo"_s ? work : QString());
+            m.f.ctx.RefreshMapWindow();
+            QVERIFY2(!dog.Fired(), "entering the map blocked");
+        }
+        QCOMPARE(m.map->Canvas().Image().size(), QSize(800, 540));
+        QCOMPARE(m.Pixel(220, 100), 0xff000000u);
+        if (kind == u"PNG"_s || kind == u"truncated bitmap"_s) {
+            // A picture, or the rows of one that are there, is taken as the drawing.
+            QCOMPARE(m.map->Canvas().Image().pixel(39, 29), 0xff2040ffu);
+            QVERIFY(m.f.prompts.shown.isEmpty());
+        } else {
+            QCOMPARE(m.f.prompts.Kinds(), QStringList{u"message"_s});
+            QVERIFY2(m.f.prompts.shown.first().text.contains(QDir::toNativeSeparators(work)),
+                     qPrintable(m.f.prompts.shown.first().text));
+        }
     }
 
     void pictureOfAnotherSizeFitsTheCanvas()
