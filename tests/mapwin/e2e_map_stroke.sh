@@ -35,17 +35,19 @@ sleep 0.3
 xdotool key --clearmodifiers Escape alt+v
 sleep 0.3
 xdotool key t
-sleep 0.5
+# The map window plots the sample before it takes the next key: on a busy machine that
+# took over half a second.
+sleep 2
 xdotool key --clearmodifiers Escape alt+d
 sleep 0.3
 xdotool key w
-sleep 0.3
+sleep 0.5
 
 # A stroke across the middle of the map (the canvas starts below the menu bar).
 xdotool mousemove --window "$main" 300 260 mousedown 1
 for x in $(seq 310 10 500); do xdotool mousemove --window "$main" "$x" 260; done
 xdotool mouseup 1
-sleep 0.3
+sleep 0.5
 
 # File > "Nimbora の終了(&X)", Yes to the save question, a file name in the dialog.
 question=$(file_menu_command "$main" x) || fail "the exit question did not come"
