@@ -263,7 +263,10 @@ void MainWindow::LoadMainWindow()
     setWindowTitle(MainWindowTitle());
     QSettings settings;
     ApplyPlacement(WindowPlacement::Read(settings));
-    ShowWindow(QStringLiteral("frmBrowser"));
+    // The kill test starts the program hundreds of times; the page engine is most of
+    // each start and has nothing to do with saving.
+    if (!qEnvironmentVariableIsSet("NIMBORA_NO_START_PAGE"))
+        ShowWindow(QStringLiteral("frmBrowser"));
 }
 
 void MainWindow::ApplyPlacement(const WindowPlacement &placement)

@@ -17,9 +17,9 @@ set_tests_properties(app_e2e_file_commands PROPERTIES TIMEOUT 120)
 add_test(NAME app_kill_save_gui
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/kill_save_gui.sh $<TARGET_FILE:nimbora> $<TARGET_FILE:nimbora-cli>
           ${PROJECT_SOURCE_DIR}/data/examples/winter.nbf 200)
-# Each round starts the program, about a second and more on a busy machine; it runs
-# first, beside the shorter tests.
-set_tests_properties(app_kill_save_gui PROPERTIES TIMEOUT 900 COST 1000)
+# Each round starts the program, about a second and more on a busy machine (a host that
+# takes half the CPU made it 900 s); it runs first, beside the shorter tests.
+set_tests_properties(app_kill_save_gui PROPERTIES TIMEOUT 1800 COST 1000)
 
 # Printing through a real CUPS with cups-pdf printers: the script starts a private
 # scheduler and runs this program against it; without root or CUPS it reports a skip.

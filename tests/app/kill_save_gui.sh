@@ -19,6 +19,8 @@ e2e_name="kill_save_gui (seed $seed)"
 source "$(dirname "$0")/../support/xvfb_session.sh"
 
 start_xvfb
+# No start page: the page engine would be most of each start, and saving needs none of it.
+export NIMBORA_NO_START_PAGE=1
 mkdir -p "$work/a" "$work/b" "$work/dst" "$work/ref" "$work/chk"
 
 source "$(dirname "$0")/../support/kill_pair.sh"
