@@ -500,14 +500,19 @@ private slots:
         const QString name = viaLink ? dir.filePath(u"NBFWORK.JPG"_s) : thing;
         if (viaLink)
             QVERIFY(QFile::link(thing, name));
-        const QFileInfo before(thing);
+        // The type of what is there, taken now: QFileInfo would look only when asked.
+        const auto typeOf = [](const QString &path) {
+            struct stat status
+            {};
+            return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0u;
+        };
+        const auto before = typeOf(thing);
 
         QString error;
         {
             const Watchdog dog(10, QString::fromLatin1(QTest::currentDataTag()), kind == u"fifo"_s ? thing : QString());
             error = WriteFileAtomically(name, "new bytes");
         }
-        const QFileInfo after(thing);
         QCOMPARE(QFileInfo(name).isSymLink(), viaLink);
         if (kind == u"text"_s) {
             QCOMPARE(error, QString());
@@ -516,9 +521,7 @@ private slots:
         }
         QVERIFY2(error.contains(u"通常のファイルではありません"_s), qPrintable(error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(name)), qPrintable(error));
-        QCOMPARE(after.isDir(), before.isDir());
-        QCOMPARE(after.isFile(), before.isFile());
-        QCOMPARE(after.exists(), true);
+        QCOMPARE(typeOf(thing), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
                  viaLink ? 2 : 1); // no temporary file left behind
     }
