@@ -27,6 +27,9 @@ AboutBox::AboutBox(SysInfoLauncher &sysInfo, const QString &logoPath, QWidget *p
     m_title->setText(QString::fromUtf16(AuxiliaryTexts::kAboutTitle));
     m_version->setText(QStringLiteral("Version ") + VersionText());
 
+    auto *license = new QLabel(QString::fromUtf16(AuxiliaryTexts::kLicense), this);
+    license->setObjectName(QStringLiteral("lblLicense"));
+
     const QPixmap logo(logoPath);
     m_icon->setPixmap(logo);
     m_icon->setFixedSize(logo.isNull() ? QSize(96, 96) : logo.size());
@@ -63,6 +66,7 @@ AboutBox::AboutBox(SysInfoLauncher &sysInfo, const QString &logoPath, QWidget *p
     auto *text = new QVBoxLayout;
     text->addWidget(m_title);
     text->addWidget(m_version);
+    text->addWidget(license);
     text->addSpacing(10);
     text->addWidget(slogan);
     text->addStretch(1);

@@ -25,6 +25,7 @@ inline constexpr ToolButtonText kToolButtons[] = {
 // The about box.
 inline constexpr char16_t kAboutCaption[] = u"ﾊﾞｰｼﾞｮﾝ情報";
 inline constexpr char16_t kAboutTitle[] = u"Nimbora";
+inline constexpr char16_t kLicense[] = u"MIT ライセンス";
 inline constexpr char16_t kOk[] = u"OK";
 inline constexpr char16_t kSysInfoButton[] = u"ｼｽﾃﾑ情報(&S)...";
 inline constexpr char16_t kSysInfoUnavailable[] = u"現時点ではｼｽﾃﾑ情報を使用できません";

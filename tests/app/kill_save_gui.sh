@@ -49,7 +49,7 @@ start_on() {
         [ $SECONDS -le $deadline ] || fail "no main window"
         kill -0 "$pid" 2>/dev/null || fail "nimbora ended early"
         sleep 0.02
-        main=$(xdotool search --onlyvisible --name "$main_title" 2>/dev/null | head -n 1)
+        main=$(xdotool search --onlyvisible --name "$main_title" 2>/dev/null | awk 'NR == 1')
     done
     deadline=$((SECONDS + 10))
     until cmp -s "$work_picture" "$work/$1/$1.BMP"; do

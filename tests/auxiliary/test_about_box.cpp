@@ -76,6 +76,7 @@ private slots:
         QCOMPARE(box.windowTitle(), u"ﾊﾞｰｼﾞｮﾝ情報"_s);
         QCOMPARE(box.findChild<QLabel *>(u"lblTitle"_s)->text(), u"Nimbora"_s);
         QCOMPARE(box.findChild<QLabel *>(u"lblVersion"_s)->text(), u"Version 2.1.1"_s);
+        QCOMPARE(box.findChild<QLabel *>(u"lblLicense"_s)->text(), u"MIT ライセンス"_s);
         QCOMPARE(box.findChild<QLabel *>(u"lblSlogan"_s)->text().count(u'\n'), 3); // four lines
         QCOMPARE(box.findChild<QPushButton *>(u"cmdSysInfo"_s)->text(), u"ｼｽﾃﾑ情報(&S)..."_s);
         QVERIFY(box.findChild<QPushButton *>(u"cmdOK"_s)->isDefault());

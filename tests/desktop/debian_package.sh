@@ -36,7 +36,10 @@ for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6webengi
     [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] || fail "Depends lacks $p: $depends"
 done
 [[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends lacks the Qt translations"
-field Description | head -n 1 | grep -q 'weather map' || fail "no short description"
+# Pipes here end in a reader that takes all of its input: with pipefail, a reader that stops
+# early (head, grep -q) makes a writer that is still writing fail with SIGPIPE, now and then.
+description=$(field Description)
+[[ "${description%%$'\n'*}" == *'weather map'* ]] || fail "no short description"
 
 # --- File list: everything under /usr in the standard layout, owned by root
 dpkg-deb -c "$deb" >"$work/list.txt" || fail "dpkg-deb -c failed"
@@ -46,17 +49,24 @@ for f in ./usr/bin/nimbora ./usr/bin/nimbora-cli ./usr/share/nimbora/JAPANMAP.DA
     ./usr/share/applications/nimbora.desktop ./usr/share/mime/packages/nimbora.xml \
     ./usr/share/metainfo/io.github.nimbora.nimbora.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/nimbora.svg \
     ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/nimbora.png \
-    ./usr/share/man/man1/nimbora.1.gz ./usr/share/man/man1/nimbora-cli.1.gz; do
+    ./usr/share/man/man1/nimbora.1.gz ./usr/share/man/man1/nimbora-cli.1.gz ./usr/share/doc/nimbora/copyright; do
     grep -qx -- "$f" <<<"$paths" || fail "the package lacks $f"
 done
 grep -v -e '^\./$' -e '^\./usr/' <<<"$paths" && fail "the package installs outside /usr"
 awk '$2 != "root/root" {print; bad=1} END {exit bad}' "$work/list.txt" || fail "files not owned by root"
-grep -E ' \./usr/bin/nimbora(-cli)?$' "$work/list.txt" | grep -qv '^-rwxr-xr-x' && fail "programs are not mode 755"
+awk '$6 ~ /^\.\/usr\/bin\/nimbora(-cli)?$/ && $1 != "-rwxr-xr-x" {bad=1} END {exit bad}' "$work/list.txt" ||
+    fail "programs are not mode 755"
+
+# Debian's copyright file names the program's licence and the base map's public-domain source.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/nimbora/copyright >"$work/copyright" ||
+    fail "the copyright file cannot be read from the package"
+grep -q '^License: Expat$' "$work/copyright" && grep -q '^License: public-domain$' "$work/copyright" ||
+    fail "the copyright file does not name the licences"
 
 # --- Contents: stripped programs that find their data wherever the package is unpacked
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x failed"
 for p in nimbora nimbora-cli; do
-    file "$work/root/usr/bin/$p" | grep -q ', stripped' || fail "$p is not stripped"
+    [[ "$(file "$work/root/usr/bin/$p")" == *', stripped'* ]] || fail "$p is not stripped"
 done
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/nimbora" --version >"$work/out.txt" 2>&1 ||
     fail "the packaged nimbora --version failed"

@@ -60,7 +60,8 @@ for page in nimbora nimbora-cli; do
     zcat "$man" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z >"$work/out.txt" 2>&1 || fail "groff failed on $page.1"
     [ -s "$work/out.txt" ] && fail "groff warns about $page.1"
     # The NAME line, as roff writes it: "nimbora\-cli \- ..."
-    name=$(zcat "$man" | awk '/^\.SH NAME/ { getline; print; exit }')
+    # awk reads to the end: a reader that stops early fails zcat with SIGPIPE under pipefail.
+    name=$(zcat "$man" | awk '/^\.SH NAME/ && !done { getline; print; done = 1 }')
     [[ "$name" == "${page//-/\\-} \\- "* ]] || fail "$page.1 is named $name"
 done
 
@@ -99,6 +100,9 @@ metainfo=$share/metainfo/io.github.nimbora.nimbora.metainfo.xml
     fail "the metadata does not launch nimbora.desktop"
 [ "$(xmllint --xpath 'string(//provides/mediatype)' "$metainfo")" = "$mimetype" ] ||
     fail "the metadata does not provide $mimetype"
+[ "$(xmllint --xpath 'string(//project_license)' "$metainfo")" = MIT ] || fail "the metadata names no MIT licence"
+[ "$(xmllint --xpath 'string(//metadata_license)' "$metainfo")" = CC0-1.0 ] || fail "the metadata's own licence is not CC0-1.0"
+grep -q '^License: Expat$' "$share/doc/nimbora/copyright" || fail "no copyright file naming the program's licence"
 
 # --- The installed command-line tool finds the installed data
 sample=$share/nimbora/examples/winter.nbf
@@ -144,8 +148,8 @@ cmp -s "$userwork/TENKIZU/NBFWORK.JPG" "$share/nimbora/examples/winter.BMP" ||
 [ -d "$userwork/DATA" ] || fail "no DATA folder in $userwork"
 [ ! -e "$prefix/bin/TENKIZU" ] && [ ! -e "$prefix/bin/DATA" ] || fail "work folders were made beside the installed program"
 # The task switcher finds the desktop entry by the X11 class, and shows the window's icon.
-xdotool search --class '^Nimbora$' | grep -qx "$main" || fail "the main window's X11 class is not Nimbora"
-xdotool search --classname '^nimbora$' | grep -qx "$main" || fail "the main window's X11 instance is not nimbora"
+xdotool search --class '^Nimbora$' | grep -x "$main" >/dev/null || fail "the main window's X11 class is not Nimbora"
+xdotool search --classname '^nimbora$' | grep -x "$main" >/dev/null || fail "the main window's X11 instance is not nimbora"
 xprop -id "$main" _NET_WM_ICON >"$work/icon.txt" 2>&1 || fail "xprop failed"
 grep -q '_NET_WM_ICON(CARDINAL) = ' "$work/icon.txt" || fail "the main window has no icon"
 echo "$e2e_name: installed layout, desktop files and installed programs are sound"

@@ -128,7 +128,9 @@ file_menu_command() {
 wait_for_gone() {
     local deadline=$((SECONDS + $2))
     while [ $SECONDS -le $deadline ]; do
-        xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || return 0
+        # grep reads all: with pipefail, grep -q stopping early could fail xdotool with
+        # SIGPIPE and make a window that is still there look gone.
+        xdotool search --onlyvisible --name '.' 2>/dev/null | grep -x "$1" >/dev/null || return 0
         sleep 0.1
     done
     echo "$e2e_name: window $1 still open after $2 s" >&2
