@@ -292,6 +292,50 @@ private slots:
         }
     }
 
+    // The Draw menu is enabled before the map window was ever opened: what is chosen then
+    // holds when the map opens, and again when it is closed and opened once more.
+    void toolChosenBeforeTheMapWasOpened_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("eraser");
+        QTest::addColumn<Qt::CursorShape>("pointer");
+        QTest::newRow("nothing") << QStringList{} << false << Qt::ArrowCursor;
+        QTest::newRow("eraser") << QStringList{u"Eraser"_s} << true << Qt::BitmapCursor;
+        QTest::newRow("eraser, redraw") << QStringList{u"Eraser"_s, u"Redraw"_s} << true << Qt::BitmapCursor;
+        QTest::newRow("eraser, then a front") << QStringList{u"Eraser"_s, u"Ondan"_s} << false << Qt::ArrowCursor;
+        QTest::newRow("circle mode") << QStringList{u"EnMode"_s} << false << Qt::CrossCursor;
+        QTest::newRow("circle mode, then the eraser")
+            << QStringList{u"EnMode"_s, u"Eraser"_s} << true << Qt::BitmapCursor;
+    }
+
+    void toolChosenBeforeTheMapWasOpened()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(bool, eraser);
+        QFETCH(Qt::CursorShape, pointer);
+        MapWindowFixture m(true, false);
+        const QImage stored = m.StoredPicture();
+        for (const QString &item : items)
+            m.main.MenuAction(item)->trigger();
+        // Nothing opened, asked or drawn ("Redraw" has no map to draw).
+        QVERIFY(m.main.MdiArea()->subWindowList().isEmpty());
+        QVERIFY(m.f.prompts.shown.isEmpty());
+        QCOMPARE(m.StoredPicture(), stored);
+
+        for (int opening = 0; opening < 2; ++opening) {
+            QVERIFY(m.Open());
+            QCOMPARE(m.map->EraserMode(), eraser);
+            QCOMPARE(m.View()->cursor().shape(), pointer);
+            QVERIFY(m.main.CloseChildWindow(u"Form6"_s));
+        }
+
+        // The eraser chosen then erases.
+        m.Open();
+        m.map->Canvas().Image().fill(kGrey);
+        m.Stroke({{215, 100}, {216, 100}, {217, 100}});
+        QCOMPARE(m.Pixel(216, 100) == 0xff000000u, eraser);
+    }
+
     void eraserWithoutItsCursorFile()
     {
         MapWindowFixture m(false);
