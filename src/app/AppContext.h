@@ -41,6 +41,9 @@ struct AppContext
     // RegisterAppWindows). For "EnMode" the check mark must be as it was before the click;
     // the command inverts it.
     std::function<void(const QString &item)> DrawCommand;
+    // The eraser is the chosen tool (Draw > "消去(&E)"); any other tool item ends it. Kept
+    // like the tool itself, so that a map window opened later starts with the eraser.
+    bool EraserChosen = false;
 
     // Set by the main window: copies every open document window (DocumentView) into the
     // document and renews its caption, as saving does before it writes. Empty in tests

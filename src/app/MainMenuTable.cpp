@@ -56,6 +56,12 @@ constexpr MainMenuItem kItems[] = {
     {1, K::Command,   u"Redraw",                  u"再描画(&D)"},
     {1, K::Command,   u"AllEraser",               u"全画面消去(&A)"},
     {1, K::Command,   u"Eraser",                  u"消去(&E)"},
+    {1, K::Separator, u"DrawBar5",                nullptr},
+    {1, K::Command,   u"mnuDrawUndo",             u"元に戻す"}, // the map window's keys, shown beside
+    {1, K::Command,   u"mnuDrawRedo",             u"やり直し"},
+    {1, K::Command,   u"mnuDrawZoomIn",           u"拡大"},
+    {1, K::Command,   u"mnuDrawZoomOut",          u"縮小"},
+    {1, K::Command,   u"mnuDrawZoomReset",        u"等倍"},
     {0, K::Menu,      u"mnuWindow",               u"ｳｨﾝﾄﾞｳ(&W)"},
     {1, K::Command,   u"mnuWindowCascade",        u"重ねて表示(&C)"},
     {1, K::Command,   u"mnuWindowTileHorizontal", u"上下に並べて表示(&H)"},

@@ -3,8 +3,9 @@
 #include <span>
 
 // The main window's menu tree, top to bottom. Captions carry their access key after
-// "&". Half-width katakana (ﾌｧｲﾙ, ｺﾋﾟｰ, ｳｨﾝﾄﾞｳ, ｱｲｺﾝ, ﾏﾆｭｱﾙ, ﾊﾞｰｼﾞｮﾝ) and the
-// full-width digits of the manual contents are part of the captions.
+// "&", except the map window's undo, redo and zoom items, which show their keys instead.
+// Half-width katakana (ﾌｧｲﾙ, ｺﾋﾟｰ, ｳｨﾝﾄﾞｳ, ｱｲｺﾝ, ﾏﾆｭｱﾙ, ﾊﾞｰｼﾞｮﾝ) and the full-width
+// digits of the manual contents are part of the captions.
 struct MainMenuItem
 {
     enum Kind { Menu, Command, Check, Separator };

@@ -37,9 +37,22 @@ constexpr MenuWindow kMenuWindows[] = {
 };
 
 // The Draw menu's commands, carried out by the map window while it is open.
-constexpr const char16_t *kDrawItems[] = {u"Ondan",  u"Kanrei",      u"Heisoku", u"Teitai",  u"Uiki",
-                                          u"Muiki",  u"Temperature", u"Saisen",  u"Futosen", u"EnMode",
-                                          u"Redraw", u"AllEraser",   u"Eraser"};
+constexpr const char16_t *kDrawItems[] = {
+    u"Ondan",       u"Kanrei",      u"Heisoku",     u"Teitai",        u"Uiki",           u"Muiki",
+    u"Temperature", u"Saisen",      u"Futosen",     u"EnMode",        u"Redraw",         u"AllEraser",
+    u"Eraser",      u"mnuDrawUndo", u"mnuDrawRedo", u"mnuDrawZoomIn", u"mnuDrawZoomOut", u"mnuDrawZoomReset"};
+
+// The map window's own keys, shown beside the Draw menu's items for them.
+struct DrawKey
+{
+    const char16_t *item;
+    QKeyCombination key;
+};
+constexpr DrawKey kDrawKeys[] = {
+    {u"mnuDrawUndo", Qt::CTRL | Qt::Key_Z},      {u"mnuDrawRedo", Qt::CTRL | Qt::Key_Y},
+    {u"mnuDrawZoomIn", Qt::CTRL | Qt::Key_Plus}, {u"mnuDrawZoomOut", Qt::CTRL | Qt::Key_Minus},
+    {u"mnuDrawZoomReset", Qt::CTRL | Qt::Key_0},
+};
 
 // The windows of the ActiveWindowCode values.
 QString windowOfCode(const QString &code)
@@ -73,6 +86,7 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     setCentralWidget(m_mdi);
     BuildMenus();
     ConnectCommands();
+    m_menuState.MapCommandsChanged({}); // no map window yet
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::OnSessionEnd);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
@@ -214,6 +228,15 @@ void MainWindow::ConnectCommands()
                 action->setChecked(!action->isChecked());
             m_ctx.DrawCommand(name);
         });
+    }
+    // Shown only: the map window handles these keys itself (with Ctrl+Shift+Z and Ctrl+=
+    // besides), and a shortcut of the main window would take them from it and from the
+    // memo's text box. A widget shortcut of a menu item waits for the menu bar to have the
+    // focus, which the map never gives it.
+    for (const DrawKey &entry : kDrawKeys) {
+        QAction *action = MenuAction(QString::fromUtf16(entry.item));
+        action->setShortcut(entry.key);
+        action->setShortcutContext(Qt::WidgetShortcut);
     }
 
     connect(MenuAction(QStringLiteral("mnuWindowCascade")), &QAction::triggered, this,

@@ -46,3 +46,12 @@ void MenuState::MemoWindowActive(bool active)
 {
     SetEnabled(kEdit, active);
 }
+
+void MenuState::MapCommandsChanged(const MapCommands &can)
+{
+    SetEnabled(QStringLiteral("mnuDrawUndo"), can.undo);
+    SetEnabled(QStringLiteral("mnuDrawRedo"), can.redo);
+    SetEnabled(QStringLiteral("mnuDrawZoomIn"), can.zoomIn);
+    SetEnabled(QStringLiteral("mnuDrawZoomOut"), can.zoomOut);
+    SetEnabled(QStringLiteral("mnuDrawZoomReset"), can.zoomReset);
+}

@@ -30,6 +30,18 @@ public:
     void MapWindowActive(bool active);
     // The memo window's activation (true), deactivation and closing (false): the Edit menu.
     void MemoWindowActive(bool active);
+
+    // What the map window's undo, redo and zoom items of the Draw menu can do now; each
+    // item is enabled only when it would act. All off while no map window is open.
+    struct MapCommands
+    {
+        bool undo = false;
+        bool redo = false;
+        bool zoomIn = false;
+        bool zoomOut = false;
+        bool zoomReset = false;
+    };
+    void MapCommandsChanged(const MapCommands &can);
 };
 
 // A menu state without a menu bar: remembers what it was told. Items it was never told

@@ -68,6 +68,12 @@ const QStringList kExpectedTree = {
     u"  Redraw 再描画(&D)"_s,
     u"  AllEraser 全画面消去(&A)"_s,
     u"  Eraser 消去(&E)"_s,
+    u"  DrawBar5 -"_s,
+    u"  mnuDrawUndo 元に戻す"_s,
+    u"  mnuDrawRedo やり直し"_s,
+    u"  mnuDrawZoomIn 拡大"_s,
+    u"  mnuDrawZoomOut 縮小"_s,
+    u"  mnuDrawZoomReset 等倍"_s,
     u"mnuWindow ｳｨﾝﾄﾞｳ(&W)"_s,
     u"  mnuWindowCascade 重ねて表示(&C)"_s,
     u"  mnuWindowTileHorizontal 上下に並べて表示(&H)"_s,
@@ -88,12 +94,16 @@ const QStringList kExpectedTree = {
     u"  mnuHelpAbout ﾊﾞｰｼﾞｮﾝ情報(&A)..."_s,
 };
 
+// The map window's undo, redo and zoom items: off until a map window can act on them.
+const QStringList kMapItems = {u"mnuDrawUndo"_s, u"mnuDrawRedo"_s, u"mnuDrawZoomIn"_s, u"mnuDrawZoomOut"_s,
+                               u"mnuDrawZoomReset"_s};
+
 void describe(const QList<QAction *> &actions, int level, QStringList &lines, QStringList &problems)
 {
     for (QAction *a : actions) {
         const QString text = a->isSeparator() ? u"-"_s : a->text();
         lines << QString(level * 2, u' ') + a->objectName() + u' ' + text + (a->isCheckable() ? u" [x]"_s : QString());
-        if (!a->isVisible() || !a->isEnabled())
+        if (!a->isVisible() || a->isEnabled() == kMapItems.contains(a->objectName()))
             problems << a->objectName();
         if (a->menu()) {
             if (a->menu()->objectName() != a->objectName())
@@ -125,7 +135,29 @@ private slots:
         QStringList lines, problems;
         describe(main.menuBar()->actions(), 0, lines, problems);
         QCOMPARE(lines, kExpectedTree);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u", "_s))); // all visible and enabled at start
+        // All visible and enabled at start, but for the map's items.
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u", "_s)));
+    }
+
+    // The map window's keys beside its items, as the menu shows them; the File menu's own.
+    void shortcutsShown_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("undo") << u"mnuDrawUndo"_s << u"Ctrl+Z"_s;
+        QTest::newRow("redo") << u"mnuDrawRedo"_s << u"Ctrl+Y"_s;
+        QTest::newRow("zoom in") << u"mnuDrawZoomIn"_s << u"Ctrl++"_s;
+        QTest::newRow("zoom out") << u"mnuDrawZoomOut"_s << u"Ctrl+-"_s;
+        QTest::newRow("actual size") << u"mnuDrawZoomReset"_s << u"Ctrl+0"_s;
+        QTest::newRow("new") << u"mnuFileNew"_s << u"Ctrl+N"_s;
+    }
+    void shortcutsShown()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, shown);
+        AppTestFixture f;
+        MainWindow main(f.ctx);
+        QCOMPARE(main.MenuAction(item)->shortcut().toString(QKeySequence::PortableText), shown);
     }
 
     void accessKeysOpenTheMenus_data()

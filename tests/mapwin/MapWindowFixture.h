@@ -18,14 +18,15 @@
 
 // The real main window with the map window open over small data files: a base map of
 // one short stroke and stations along x = 154 (PlotFixture), with the eraser cursor.
-// Strokes are given in map units and sent as mouse events to the map's canvas.
+// Strokes are given in map units and sent as mouse events to the map's canvas. With
+// open false the map window is left for the test to open.
 struct MapWindowFixture
 {
     AppTestFixture f;
     MainWindow main{f.ctx};
     MapWindow *map = nullptr;
 
-    explicit MapWindowFixture(bool withCursor = true)
+    explicit MapWindowFixture(bool withCursor = true, bool open = true)
     {
         QDir().mkpath(f.workspace.folders.DataFolder());
         PlotFixture data(f.workspace.folders.DataFolder());
@@ -38,7 +39,8 @@ struct MapWindowFixture
         main.show();
         if (!QTest::qWaitForWindowExposed(&main))
             qWarning("main window not exposed");
-        Open();
+        if (open)
+            Open();
     }
 
     MapWindow *Open()

@@ -319,6 +319,48 @@ private slots:
             QCOMPARE(m.f.prompts.shown.first().text, PromptTexts::kSaveQuestion);
     }
 
+    // Before the map window was ever opened the Draw menu is enabled: the erase-all asks
+    // and clears the work picture all the same, and the map opens on what is left.
+    void eraseAllBeforeTheMapWasOpened_data()
+    {
+        eraseAll_data();
+        QTest::newRow("save, then erase") << false << QList<Prompts::Answer>{Prompts::Answer::Yes} << true;
+    }
+
+    void eraseAllBeforeTheMapWasOpened()
+    {
+        QFETCH(bool, closed);
+        QFETCH(QList<Prompts::Answer>, answers);
+        QFETCH(bool, erased);
+        MapWindowFixture m(true, false);
+        m.f.workspace.values.DocumentClosed = closed;
+        // The work picture holds a drawing, as an opened document leaves it.
+        QImage drawn = m.StoredPicture();
+        RasterCanvas drawing(drawn);
+        drawing.FillBox(200, 98, 240, 102, kGrey);
+        QVERIFY(drawing.Image().save(m.f.workspace.folders.WorkPicturePath(), "BMP"));
+        const QString path = m.f.workspace.folders.DocumentFolder() + u"/saved.nbf"_s;
+        QDir().mkpath(m.f.workspace.folders.DocumentFolder());
+        const bool saving = answers == QList{Prompts::Answer::Yes} && erased;
+        m.f.prompts.answers = answers;
+        m.f.prompts.fileNames = {saving ? path : QString()};
+
+        m.Choose("AllEraser");
+        QCOMPARE(m.f.prompts.shown.size(), answers.size() + (answers == QList{Prompts::Answer::Yes} ? 1 : 0));
+        if (!answers.isEmpty())
+            QCOMPARE(m.f.prompts.shown.first().text, PromptTexts::kSaveQuestion);
+        QCOMPARE(CountColour(m.StoredPicture(), kGrey), erased ? 0 : CountColour(drawing.Image(), kGrey));
+        QVERIFY(m.main.MdiArea()->subWindowList().isEmpty());
+        if (saving) {
+            // The drawing went with the document before it was erased.
+            const QImage companion(m.f.workspace.folders.DocumentFolder() + u"/saved.BMP"_s, "BMP");
+            QCOMPARE(companion.pixel(RasterCanvas::ToPixel(220, 100)), kGrey);
+        }
+
+        m.Open();
+        QCOMPARE(m.Pixel(220, 100), erased ? 0xff000000u : kGrey);
+    }
+
     void eraseAllAfterSaving()
     {
         MapWindowFixture m;

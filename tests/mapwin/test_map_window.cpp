@@ -9,6 +9,31 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr QRgb kGrey = 0xffc0c0c0u;
 
+// A left-button stroke through the widget points that reports every pixel on the way,
+// as a slow hand does.
+void SlowStroke(QWidget *view, const QList<QPoint> &points)
+{
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, points.first());
+    for (qsizetype k = 1; k < points.size(); ++k) {
+        const QPoint a = points.at(k - 1);
+        const QPoint d = points.at(k) - a;
+        const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(view, a + QPoint(qRound(double(d.x()) * i / steps), qRound(double(d.y()) * i / steps)));
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, points.last());
+}
+
+// The distance in map units from the pixel p to the segment a-b (map units).
+double DistanceToSegment(QPoint p, QPointF a, QPointF b)
+{
+    const QPointF q(p.x() / kPixelsPerUnitX, p.y() / kPixelsPerUnitY);
+    const QPointF ab = b - a;
+    const double t = std::clamp(QPointF::dotProduct(q - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+    const QPointF nearest = a + ab * t;
+    return std::hypot(q.x() - nearest.x(), q.y() - nearest.y());
+}
+
 // The number of pixels of colour in the pixel column through map x, from y1 to y2.
 int Thickness(const QImage &image, float x, float y1, float y2, QRgb colour)
 {
@@ -198,6 +223,117 @@ private slots:
         m.Choose("Uiki");
         QVERIFY(!m.map->EraserMode());
         QCOMPARE(m.View()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The pointer reports a fast move with a few far-apart positions: the eraser still
+    // clears the whole way, as much as a slow move over every pixel would.
+    void eraserLeavesABandOnAFastMove_data()
+    {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+        QTest::newRow("across") << QPointF(40, 100) << QPointF(260, 100);
+        QTest::newRow("slanting") << QPointF(40, 100) << QPointF(260, 112);
+        QTest::newRow("diagonal, backwards") << QPointF(220, 190) << QPointF(60, 30);
+        QTest::newRow("down") << QPointF(150, 20) << QPointF(150, 200);
+    }
+
+    void eraserLeavesABandOnAFastMove()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        MapWindowFixture m;
+        m.Choose("Eraser");
+        // Hand drawing all over, with the map's own colours here and there along the way.
+        QImage &image = m.map->Canvas().Image();
+        image.fill(kGrey);
+        const QRgb kept[] = {kDrawingColour, MapPaletteColour(PalDarkCyan), MapPaletteColour(PalDarkGrey)};
+        QList<QPoint> spared;
+        for (int i = 0; i <= 40; ++i) {
+            const QPointF p = from + (to - from) * (i / 40.0) + QPointF(i % 3 - 1, i % 2);
+            spared << RasterCanvas::ToPixel(float(p.x()), float(p.y()));
+            image.setPixel(spared.last(), kept[i % 3]);
+        }
+        const QImage drawn = image.copy();
+
+        // Press, three far moves, release; and the same way slowly.
+        const QList<QPointF> way = {from, from + (to - from) * 0.3, from + (to - from) * 0.8, to};
+        QList<QPoint> wayOnScreen;
+        for (const QPointF &p : way)
+            wayOnScreen << m.At(float(p.x()), float(p.y()));
+        SlowStroke(m.View(), wayOnScreen);
+        const QImage slow = image.copy();
+        image = drawn;
+        m.Stroke(way);
+        const QImage &fast = image;
+
+        int missed = 0, beyond = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb before = drawn.pixel(x, y);
+                const QRgb after = fast.pixel(x, y);
+                if (slow.pixel(x, y) != before && after == before)
+                    ++missed;
+                // The square reaches 2 map units each way from the pointer.
+                if (after != before && DistanceToSegment({x, y}, from, to) > 2.0 * std::sqrt(2.0) + 0.5)
+                    ++beyond;
+            }
+        }
+        QCOMPARE(missed, 0);
+        QCOMPARE(beyond, 0);
+        for (const QPoint &p : spared)
+            QCOMPARE(fast.pixel(p), drawn.pixel(p));
+        // The way itself, pixel by pixel, is black.
+        const int steps = 4 * int(std::hypot(to.x() - from.x(), to.y() - from.y()));
+        for (int i = 0; i <= steps; ++i) {
+            const QPointF p = from + (to - from) * (double(i) / steps);
+            const QPoint px = RasterCanvas::ToPixel(float(p.x()), float(p.y()));
+            if (!spared.contains(px))
+                QCOMPARE(fast.pixel(px), 0xff000000u);
+        }
+    }
+
+    // The Draw menu is enabled before the map window was ever opened: what is chosen then
+    // holds when the map opens, and again when it is closed and opened once more.
+    void toolChosenBeforeTheMapWasOpened_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("eraser");
+        QTest::addColumn<Qt::CursorShape>("pointer");
+        QTest::newRow("nothing") << QStringList{} << false << Qt::ArrowCursor;
+        QTest::newRow("eraser") << QStringList{u"Eraser"_s} << true << Qt::BitmapCursor;
+        QTest::newRow("eraser, redraw") << QStringList{u"Eraser"_s, u"Redraw"_s} << true << Qt::BitmapCursor;
+        QTest::newRow("eraser, then a front") << QStringList{u"Eraser"_s, u"Ondan"_s} << false << Qt::ArrowCursor;
+        QTest::newRow("circle mode") << QStringList{u"EnMode"_s} << false << Qt::CrossCursor;
+        QTest::newRow("circle mode, then the eraser")
+            << QStringList{u"EnMode"_s, u"Eraser"_s} << true << Qt::BitmapCursor;
+    }
+
+    void toolChosenBeforeTheMapWasOpened()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(bool, eraser);
+        QFETCH(Qt::CursorShape, pointer);
+        MapWindowFixture m(true, false);
+        const QImage stored = m.StoredPicture();
+        for (const QString &item : items)
+            m.main.MenuAction(item)->trigger();
+        // Nothing opened, asked or drawn ("Redraw" has no map to draw).
+        QVERIFY(m.main.MdiArea()->subWindowList().isEmpty());
+        QVERIFY(m.f.prompts.shown.isEmpty());
+        QCOMPARE(m.StoredPicture(), stored);
+
+        for (int opening = 0; opening < 2; ++opening) {
+            QVERIFY(m.Open());
+            QCOMPARE(m.map->EraserMode(), eraser);
+            QCOMPARE(m.View()->cursor().shape(), pointer);
+            QVERIFY(m.main.CloseChildWindow(u"Form6"_s));
+        }
+
+        // The eraser chosen then erases.
+        m.Open();
+        m.map->Canvas().Image().fill(kGrey);
+        m.Stroke({{215, 100}, {216, 100}, {217, 100}});
+        QCOMPARE(m.Pixel(216, 100) == 0xff000000u, eraser);
     }
 
     void eraserWithoutItsCursorFile()

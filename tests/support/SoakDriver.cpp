@@ -141,6 +141,10 @@ const QStringList kToolItems = {QStringLiteral("Ondan"),       QStringLiteral("K
                                 QStringLiteral("Teitai"),      QStringLiteral("Uiki"),   QStringLiteral("Muiki"),
                                 QStringLiteral("Temperature"), QStringLiteral("Saisen"), QStringLiteral("Futosen"),
                                 QStringLiteral("EnMode"),      QStringLiteral("Eraser")};
+// The Draw menu's items for the map window's keys.
+const QStringList kMapKeyItems = {QStringLiteral("mnuDrawUndo"), QStringLiteral("mnuDrawRedo"),
+                                  QStringLiteral("mnuDrawZoomIn"), QStringLiteral("mnuDrawZoomOut"),
+                                  QStringLiteral("mnuDrawZoomReset")};
 const QStringList kEditItems = {QStringLiteral("mnuEditUndo"), QStringLiteral("mnuEditCut"),
                                 QStringLiteral("mnuEditCopy"), QStringLiteral("mnuEditPaste"),
                                 QStringLiteral("mnuEditDelete")};
@@ -493,6 +497,7 @@ void SoakDriver::AddMapChoices(QList<Choice> &choices)
     choices << Choice{4, [this](SoakAction &a) { MapKeys(a); }};
     if (Reachable(QStringLiteral("Ondan"))) {
         choices << Choice{4, [this](SoakAction &a) { Trigger(OneOf(kToolItems), a); }};
+        choices << Choice{2, [this](SoakAction &a) { Trigger(OneOf(kMapKeyItems), a); }};
         choices << Choice{0.8, [this](SoakAction &a) { Trigger(QStringLiteral("Redraw"), a); }};
         choices << Choice{0.4, [this](SoakAction &a) {
                               // The erase-all asks to save first while a document is open.

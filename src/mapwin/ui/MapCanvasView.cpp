@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace {
 MapSketcher::Button ButtonOf(Qt::MouseButton button)
@@ -85,6 +86,7 @@ void MapCanvasView::SetZoom(int zoom)
     LayOutLabels();
     resize(sizeHint());
     update();
+    emit zoomChanged(m_zoom);
 }
 
 void MapCanvasView::SetDate(const MapWindowLabels::DateTexts &date)
@@ -167,4 +169,22 @@ void MapCanvasView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     emit focusArrived(event->reason());
+}
+
+void MapCanvasView::wheelEvent(QWheelEvent *event)
+{
+    // Without Ctrl the wheel scrolls the map.
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_wheelRest = 0;
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // One step per notch (120); a fine-grained wheel or touchpad adds up to notches.
+    constexpr int kNotch = 120;
+    m_wheelRest += event->angleDelta().y();
+    const int steps = m_wheelRest / kNotch;
+    m_wheelRest -= steps * kNotch;
+    if (steps != 0)
+        emit wheelZoom(steps, event->position());
 }

@@ -46,6 +46,9 @@ signals:
     void moved(float x, float y);
     void released(MapSketcher::Button button);
     void focusArrived(Qt::FocusReason reason);
+    void zoomChanged(int zoom);
+    // Ctrl + mouse wheel: whole steps in (positive) or out, at viewPos (widget pixels).
+    void wheelZoom(int steps, QPointF viewPos);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,6 +56,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QLabel *MakeLabel(const QString &name, const QString &text);
@@ -63,5 +67,6 @@ private:
     int m_zoom = 1;
     bool m_paper = false;
     MapWindowLabels::DateTexts m_date;
+    int m_wheelRest = 0;      // wheel turn towards the next zoom step, eighths of a degree
     QList<QLabel *> m_labels; // in the order of MapWindowLabels::Layout
 };

@@ -14,7 +14,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kMapCode = QStringLiteral("6");
@@ -53,7 +57,14 @@ MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
     connect(m_view, &MapCanvasView::moved, this, &MapWindow::OnMove);
     connect(m_view, &MapCanvasView::released, this, &MapWindow::OnRelease);
     connect(m_view, &MapCanvasView::focusArrived, this, &MapWindow::OnFocus);
-    SetPointer(Qt::ArrowCursor);
+    connect(m_view, &MapCanvasView::zoomChanged, this, &MapWindow::UpdateMapCommands);
+    connect(m_view, &MapCanvasView::wheelZoom, this,
+            [this](int steps, QPointF viewPos) { ZoomAround(m_view->Zoom() + steps, viewPos); });
+    // The tool chosen from the Draw menu, also before the window was open.
+    if (m_ctx.EraserChosen)
+        ChooseEraser();
+    else
+        SetPointer(PointerOfTool(m_ctx));
 
     // The file commands store the picture and go on: the map, which may be in sight behind
     // the active window, must not stay without its plotted data.
@@ -64,6 +75,7 @@ MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
     };
     m_ctx.RefreshMapWindow = [this] { RefreshMapWindow(); };
     m_ctx.DrawCommand = [this](const QString &item) { DrawCommand(item); };
+    UpdateMapCommands();
 }
 
 MapWindow::~MapWindow()
@@ -71,6 +83,7 @@ MapWindow::~MapWindow()
     m_ctx.StoreWorkPicture = nullptr;
     m_ctx.RefreshMapWindow = nullptr;
     m_ctx.DrawCommand = DrawCommandWithoutWindow(m_ctx);
+    m_ctx.menus->MapCommandsChanged({});
 }
 
 void MapWindow::UpdateCaption()
@@ -141,6 +154,7 @@ void MapWindow::closeEvent(QCloseEvent *event)
         m_active = false;
         KeepCanvas();
         m_ctx.menus->MapWindowActive(false);
+        m_ctx.menus->MapCommandsChanged({});
         if (m_ctx.workspace.values.ActiveWindowCode == kMapCode)
             m_ctx.workspace.values.ActiveWindowCode.clear();
     }
@@ -199,6 +213,7 @@ void MapWindow::RefreshMapWindow()
     }
     ShowPlotMessage(plotted);
     m_refreshing = false;
+    UpdateMapCommands();
 }
 
 void MapWindow::ShowPlotMessage(const PlotResult &result)
@@ -270,6 +285,16 @@ void MapWindow::CommitStep()
 {
     m_history.Commit(m_canvas.Image(), m_stepDirty);
     m_stepDirty = QRect();
+    UpdateMapCommands();
+}
+
+void MapWindow::UpdateMapCommands()
+{
+    const int zoom = m_view->Zoom();
+    m_ctx.menus->MapCommandsChanged({.undo = m_history.CanUndo(),
+                                     .redo = m_history.CanRedo(),
+                                     .zoomIn = zoom<MapCanvasView::kMaxZoom, .zoomOut = zoom> 1,
+                                     .zoomReset = zoom != 1});
 }
 
 void MapWindow::Undo()
@@ -282,6 +307,7 @@ void MapWindow::Undo()
     m_canvas.TakeDirtyRect();
     m_unstored = true;
     m_view->RepaintCanvas();
+    UpdateMapCommands();
 }
 
 void MapWindow::Redo()
@@ -294,6 +320,36 @@ void MapWindow::Redo()
     m_canvas.TakeDirtyRect();
     m_unstored = true;
     m_view->RepaintCanvas();
+    UpdateMapCommands();
+}
+
+void MapWindow::ZoomIn()
+{
+    m_view->SetZoom(m_view->Zoom() + 1);
+}
+
+void MapWindow::ZoomOut()
+{
+    m_view->SetZoom(m_view->Zoom() - 1);
+}
+
+void MapWindow::ZoomReset()
+{
+    m_view->SetZoom(1);
+}
+
+void MapWindow::ZoomAround(int zoom, QPointF viewPos)
+{
+    const int before = m_view->Zoom();
+    zoom = std::clamp(zoom, 1, MapCanvasView::kMaxZoom);
+    if (zoom == before)
+        return;
+    const QPointF inWindow = viewPos + QPointF(m_view->pos());
+    const QPointF imagePos = viewPos / before;
+    m_view->SetZoom(zoom);
+    // Whole widget pixels, rounded down: the image pixel under the pointer stays the same.
+    m_scroll->horizontalScrollBar()->setValue(int(std::floor(imagePos.x() * zoom - inWindow.x())));
+    m_scroll->verticalScrollBar()->setValue(int(std::floor(imagePos.y() * zoom - inWindow.y())));
 }
 
 void MapWindow::OnFocus(Qt::FocusReason reason)
@@ -321,13 +377,13 @@ void MapWindow::keyPressEvent(QKeyEvent *event)
             return;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            m_view->SetZoom(m_view->Zoom() + 1);
+            ZoomIn();
             return;
         case Qt::Key_Minus:
-            m_view->SetZoom(m_view->Zoom() - 1);
+            ZoomOut();
             return;
         case Qt::Key_0:
-            m_view->SetZoom(1);
+            ZoomReset();
             return;
         default:
             break;

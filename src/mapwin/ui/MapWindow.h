@@ -50,9 +50,10 @@ public:
     // "EnMode" reads the check mark as it was before the click and inverts it.
     void DrawCommand(const QString &item);
 
-    // The Draw menu while no map window is open: the tool items still choose the tool
-    // (CurrentTool, ThickLine, circle mode), which the map window uses when it opens;
-    // the other items have no map to act on.
+    // The Draw menu while no map window is open (before it was first opened): the tool
+    // items and the eraser still choose the tool (CurrentTool, ThickLine, circle mode,
+    // EraserChosen), which the map window uses when it opens; the erase-all asks its
+    // question and makes the work picture blank, which needs no window.
     static std::function<void(const QString &)> DrawCommandWithoutWindow(AppContext &ctx);
 
     // Opens the value pad for a right click at (x, y) map units, stamps what was
@@ -64,6 +65,14 @@ public:
     // replaces the work picture (a new or opened document).
     void Undo();
     void Redo();
+
+    // Whole magnification steps (Ctrl++, Ctrl+-, Ctrl+0); the scrolled part stays.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+    // Magnification zoom with the map point under viewPos (canvas widget pixels) kept
+    // under the same place of the window, as far as the scrolling reaches (Ctrl+wheel).
+    void ZoomAround(int zoom, QPointF viewPos);
 
     RasterCanvas &Canvas() { return m_canvas; }
     MapCanvasView *View() const { return m_view; }
@@ -97,6 +106,12 @@ private:
     // Sets the shared values of a tool item and returns the pointer it asks for; nothing
     // for the items that are not tool choices.
     static std::optional<Qt::CursorShape> ApplyToolItem(AppContext &ctx, const QString &item);
+    // The pointer the chosen tool asks for (the eraser aside).
+    static Qt::CursorShape PointerOfTool(const AppContext &ctx);
+    // The erase-all's first step: the save question while a document is open. False when
+    // the command ends there.
+    static bool SaveBeforeEraseAll(AppContext &ctx, QWidget *dialogParent);
+    static void EraseAllWithoutWindow(AppContext &ctx, QWidget *dialogParent);
     void ChooseEraser();
     void Redraw();
     void EraseAll();
@@ -104,6 +119,8 @@ private:
     void BeginStep();
     void CommitStep();
     void NoteDrawn(const QRect &dirty);
+    // Tells the menus what undo, redo and the zoom can do now.
+    void UpdateMapCommands();
 
     AppContext &m_ctx;
     RasterCanvas m_canvas;

@@ -10,6 +10,7 @@
 #include "mapwin/ui/MapCanvasView.h"
 #include "mapwin/ui/ValuePad.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -34,35 +35,70 @@ constexpr ToolItem kToolItems[] = {
 std::optional<Qt::CursorShape> MapWindow::ApplyToolItem(AppContext &ctx, const QString &item)
 {
     SharedValues &values = ctx.workspace.values;
+    std::optional<Qt::CursorShape> pointer;
     for (const ToolItem &tool : kToolItems) {
         if (item == QStringView(tool.item)) {
             values.CurrentTool = tool.code;
-            return Qt::ArrowCursor;
+            pointer = Qt::ArrowCursor;
         }
     }
     if (item == u"Saisen" || item == u"Futosen") {
         values.CurrentTool = ToolIsobar;
         values.ThickLine = item == u"Futosen" ? 1 : 0;
-        return ctx.menus->IsChecked(kCircleMode) ? Qt::CrossCursor : Qt::ArrowCursor;
-    }
-    if (item == kCircleMode) {
+        pointer = ctx.menus->IsChecked(kCircleMode) ? Qt::CrossCursor : Qt::ArrowCursor;
+    } else if (item == kCircleMode) {
         // Switching circle mode off keeps the isobar tool.
         const bool wasOn = ctx.menus->IsChecked(kCircleMode);
         if (!wasOn)
             values.CurrentTool = ToolIsobar;
         ctx.menus->SetChecked(kCircleMode, !wasOn);
-        return wasOn ? Qt::ArrowCursor : Qt::CrossCursor;
+        pointer = wasOn ? Qt::ArrowCursor : Qt::CrossCursor;
     }
-    return std::nullopt;
+    if (pointer)
+        ctx.EraserChosen = false;
+    return pointer;
+}
+
+Qt::CursorShape MapWindow::PointerOfTool(const AppContext &ctx)
+{
+    const bool circle = ctx.menus->IsChecked(kCircleMode) && ctx.workspace.values.CurrentTool == ToolIsobar;
+    return circle ? Qt::CrossCursor : Qt::ArrowCursor;
 }
 
 std::function<void(const QString &)> MapWindow::DrawCommandWithoutWindow(AppContext &ctx)
 {
-    return [&ctx](const QString &item) { ApplyToolItem(ctx, item); };
+    return [&ctx](const QString &item) {
+        if (ApplyToolItem(ctx, item))
+            return;
+        if (item == u"Eraser") {
+            ctx.EraserChosen = true; // the map window opens with it
+        } else if (item == u"AllEraser") {
+            // The message boxes belong to the window whose menu was used.
+            EraseAllWithoutWindow(ctx, QApplication::activeWindow());
+        }
+        // "Redraw" has no map to draw: opening the map window draws it afresh anyway. The
+        // undo, redo and zoom items are disabled while no map window is open.
+    };
 }
 
 void MapWindow::DrawCommand(const QString &item)
 {
+    // The items of the map window's own keys.
+    const struct
+    {
+        const char16_t *item;
+        void (MapWindow::*command)();
+    } keyItems[] = {
+        {u"mnuDrawUndo", &MapWindow::Undo},           {u"mnuDrawRedo", &MapWindow::Redo},
+        {u"mnuDrawZoomIn", &MapWindow::ZoomIn},       {u"mnuDrawZoomOut", &MapWindow::ZoomOut},
+        {u"mnuDrawZoomReset", &MapWindow::ZoomReset},
+    };
+    for (const auto &entry : keyItems) {
+        if (item == QStringView(entry.item)) {
+            (this->*entry.command)();
+            return;
+        }
+    }
     if (const std::optional<Qt::CursorShape> pointer = ApplyToolItem(m_ctx, item))
         SetPointer(*pointer);
     else if (item == u"Eraser")
@@ -87,6 +123,7 @@ void MapWindow::ChooseEraser()
         LoadEraserCursor(m_ctx.workspace.folders.DataFile(QStringLiteral("MISC13.ICO")));
     m_view->setCursor(cursor ? *cursor : QCursor(Qt::CrossCursor));
     m_sketcher.SetEraserMode(true);
+    m_ctx.EraserChosen = true;
 }
 
 void MapWindow::Redraw()
@@ -101,21 +138,32 @@ void MapWindow::Redraw()
     RefreshMapWindow();
 }
 
+bool MapWindow::SaveBeforeEraseAll(AppContext &ctx, QWidget *dialogParent)
+{
+    if (ctx.workspace.values.DocumentClosed)
+        return true;
+    SavePrompt saving(ctx, dialogParent, {});
+    return saving.SaveWithDialog() == SavePrompt::Outcome::GoOn;
+}
+
+void MapWindow::EraseAllWithoutWindow(AppContext &ctx, QWidget *dialogParent)
+{
+    // The command ends quietly when the picture cannot be made blank.
+    if (SaveBeforeEraseAll(ctx, dialogParent))
+        ClearWorkPicture(ctx.workspace.folders);
+}
+
 void MapWindow::EraseAll()
 {
-    Workspace &ws = m_ctx.workspace;
-    if (!ws.values.DocumentClosed) {
-        SavePrompt saving(m_ctx, this, {});
-        if (saving.SaveWithDialog() == SavePrompt::Outcome::Stop) {
-            // Saving stored the picture and took the plotted layer off; put it back.
-            DrawPlottedLayer();
-            return;
-        }
+    if (!SaveBeforeEraseAll(m_ctx, this)) {
+        // Saving stored the picture and took the plotted layer off; put it back.
+        DrawPlottedLayer();
+        return;
     }
     // The command ends quietly when the picture cannot be made blank: the map then still
     // shows the drawing, which is still in the work picture.
     BeginStep();
-    if (!ClearWorkPicture(ws.folders).isEmpty()) {
+    if (!ClearWorkPicture(m_ctx.workspace.folders).isEmpty()) {
         m_history.Abandon();
         DrawPlottedLayer();
         return;
