@@ -82,7 +82,8 @@ QString QtPrompts::AskFileName(QWidget *parent, const FileDialogRequest &request
 int QtPrompts::AskPrint(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Print to a file writes a PDF here: the way to print where there is no printer.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
