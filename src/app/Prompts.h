@@ -11,9 +11,9 @@ struct FileDialogRequest
 {
     enum Mode { Open, Save };
     Mode mode = Save;
-    QString folder;      // start folder
-    QStringList filters; // name filters in Qt's form, e.g. "Nimbora (*.nbf)"; the first one is selected
-    QString presetName;  // text put into the name box; empty: the dialog keeps what it held last
+    QString folder;        // start folder
+    QStringList filters;   // name filters in Qt's form, e.g. "Nimbora (*.nbf)"; the first one is selected
+    QString presetName;    // text put into the name box; empty: the dialog keeps what it held last
     QString defaultSuffix; // a save dialog adds it (after a dot) to a name typed without a suffix
 };
 

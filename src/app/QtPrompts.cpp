@@ -26,6 +26,23 @@ QMessageBox::Icon toQt(Prompts::Icon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+// Every page is printed, every time. With CUPS, Qt shows its page range and page set
+// whatever the options say (the print system would pick the pages); they stay hidden.
+class AllPagesPrintDialog : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (visible) {
+            if (auto *range = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+                range->hide();
+        }
+    }
+};
 } // namespace
 
 void QtPrompts::ShowMessage(QWidget *parent, const QString &text, const QString &title, Icon icon)
@@ -82,7 +99,7 @@ QString QtPrompts::AskFileName(QWidget *parent, const FileDialogRequest &request
 
 int QtPrompts::AskPrint(QWidget *parent, QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, parent);
+    AllPagesPrintDialog dialog(&printer, parent);
     // Print to a file writes a PDF here: the way to print where there is no printer.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

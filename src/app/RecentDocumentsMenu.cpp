@@ -13,7 +13,8 @@ namespace {
 constexpr int kPathWidthPixels = 480;
 } // namespace
 
-RecentDocumentsMenu::RecentDocumentsMenu(QMenu &menu, FileCommands &files) : QObject(&menu), m_menu(menu), m_files(files)
+RecentDocumentsMenu::RecentDocumentsMenu(QMenu &menu, FileCommands &files)
+    : QObject(&menu), m_menu(menu), m_files(files)
 {
     m_menu.setToolTipsVisible(true);
     connect(&m_menu, &QMenu::aboutToShow, this, &RecentDocumentsMenu::Rebuild);

@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(s.f.prompts.shown.last().kind, u"message"_s);
         QCOMPARE(s.f.prompts.shown.last().title, u"エラーメッセージ"_s);
         QCOMPARE(s.f.prompts.shown.last().text, u"「%1」には保存できません。ファイル名に「*」や「?」は使えません。"
-                                                 u"別のファイル名を指定してください。"_s.arg(name));
+                                                u"別のファイル名を指定してください。"_s.arg(name));
         QVERIFY(QDir(s.f.workspace.folders.DocumentFolder()).entryList(QDir::Files).isEmpty());
         QCOMPARE(s.f.workspace.values.DocumentPath, before);
         QVERIFY(s.view(u"Form2"_s)); // nothing was closed

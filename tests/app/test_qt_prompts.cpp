@@ -168,9 +168,9 @@ private slots:
             QVERIFY(enterName(dialog, typed));
         });
         QtPrompts prompts;
-        const QString chosen = prompts.AskFileName(nullptr, {FileDialogRequest::Save, dir.path(),
-                                                             PromptTexts::kDocumentFilters, PromptTexts::kSavePreset,
-                                                             u"nbf"_s});
+        const QString chosen =
+            prompts.AskFileName(nullptr, {FileDialogRequest::Save, dir.path(), PromptTexts::kDocumentFilters,
+                                          PromptTexts::kSavePreset, u"nbf"_s});
         QCOMPARE(folder, QDir(dir.path()).absolutePath());
         QCOMPARE(filters, (QStringList{u"Nimbora (*.nbf)"_s, u"すべてのﾌｧｲﾙ (*.*)"_s}));
         QCOMPARE(filter, u"Nimbora (*.nbf)"_s);
@@ -221,14 +221,16 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"print.pdf"_s);
         QString fileEntry;
-        bool selectionShown = true;
+        bool selectionShown = true, rangeShown = true;
         whenShown<QPrintDialog>([&](QPrintDialog *dialog) {
             auto *printers = dialog->findChild<QComboBox *>(u"printers"_s);
             auto *fileName = dialog->findChild<QLineEdit *>(u"filename"_s);
             auto *buttons = dialog->findChild<QDialogButtonBox *>();
             QVERIFY(printers && fileName && buttons);
             if (auto *selection = dialog->findChild<QWidget *>(u"printSelection"_s))
-                selectionShown = selection->isVisible();
+                selectionShown = !selection->isHidden(); // the options pane may be folded away
+            if (auto *range = dialog->findChild<QWidget *>(u"gbPrintRange"_s))
+                rangeShown = !range->isHidden();
             fileEntry = printers->itemText(printers->count() - 1);
             printers->setCurrentIndex(printers->count() - 1);
             QVERIFY(fileName->isVisible() && fileName->isEnabled());
@@ -240,6 +242,7 @@ private slots:
         QCOMPARE(prompts.AskPrint(nullptr, printer), 1);
         QCOMPARE(fileEntry, QPrintDialog::tr("Print to File (PDF)"));
         QVERIFY(!selectionShown);
+        QVERIFY(!rangeShown);
         QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
         QCOMPARE(printer.outputFileName(), pdf);
     }

@@ -82,8 +82,8 @@ private slots:
         for (int i = 1; i <= 10; ++i)
             RecentDocuments::Add(u"/docs/%1.nbf"_s.arg(i));
         RecentDocuments::Add(u"/docs/7.nbf"_s); // again: to the front, not twice
-        const QStringList expected = {u"/docs/7.nbf"_s,  u"/docs/10.nbf"_s, u"/docs/9.nbf"_s, u"/docs/8.nbf"_s,
-                                      u"/docs/6.nbf"_s,  u"/docs/5.nbf"_s,  u"/docs/4.nbf"_s, u"/docs/3.nbf"_s};
+        const QStringList expected = {u"/docs/7.nbf"_s, u"/docs/10.nbf"_s, u"/docs/9.nbf"_s, u"/docs/8.nbf"_s,
+                                      u"/docs/6.nbf"_s, u"/docs/5.nbf"_s,  u"/docs/4.nbf"_s, u"/docs/3.nbf"_s};
         QCOMPARE(RecentDocuments::List(), expected);
         QSettings settings;
         QCOMPARE(settings.value(u"Settings/RecentDocuments"_s).toStringList(), expected);
