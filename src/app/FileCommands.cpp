@@ -4,10 +4,14 @@
 #include "app/DocumentView.h"
 #include "app/MainWindow.h"
 #include "app/PromptTexts.h"
+#include "app/RecentDocuments.h"
+#include "app/SaveName.h"
 #include "document/DocumentFile.h"
 #include "document/NewDocument.h"
 #include "document/Workspace.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 
 namespace {
@@ -53,19 +57,27 @@ void FileCommands::New()
     ws.values.DocumentClosed = false;
 }
 
-void FileCommands::Open()
+bool FileCommands::AskSaveBeforeOpen()
 {
-    Workspace &ws = m_ctx.workspace;
     const MenuState &menus = *m_ctx.menus;
     const bool anyDocumentMenu =
         menus.IsEnabled(QStringLiteral("mnuEdit")) || menus.IsEnabled(QStringLiteral("mnuView")) ||
         menus.IsEnabled(QStringLiteral("Drawline")) || menus.IsEnabled(QStringLiteral("mnuWindow"));
-    if (!ws.values.DocumentClosed && anyDocumentMenu && m_main.Saving().SaveWithDialog() == SavePrompt::Outcome::Stop)
+    return m_ctx.workspace.values.DocumentClosed || !anyDocumentMenu ||
+           m_main.Saving().SaveWithDialog() == SavePrompt::Outcome::GoOn;
+}
+
+void FileCommands::Open()
+{
+    Workspace &ws = m_ctx.workspace;
+    if (!AskSaveBeforeOpen())
         return;
 
     // No name preset: the dialog offers the name chosen last.
-    const FileDialogRequest request{FileDialogRequest::Open, ws.folders.DocumentFolder(), PromptTexts::kDocumentFilters,
-                                    QString()};
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Open;
+    request.folder = ws.folders.DocumentFolder();
+    request.filters = PromptTexts::kDocumentFilters;
     const QString path = m_ctx.prompts.AskFileName(&m_main, request);
     if (!path.isEmpty())
         OpenFile(path);
@@ -98,7 +110,22 @@ bool FileCommands::OpenFile(const QString &path)
     RefreshDocumentWindows();
     m_ctx.menus->DocumentOpened();
     ws.values.DocumentClosed = false;
+    RecentDocuments::Add(path);
     return true;
+}
+
+void FileCommands::OpenRecent(const QString &path)
+{
+    // Checked before the save question: there would be nothing to open after it.
+    if (!QFileInfo(path).isFile()) {
+        ShowError(QStringLiteral("「%1」が見つかりません。移動または削除されたようです。\n"
+                                 "最近使ったファイルの一覧から削除しました。")
+                      .arg(QDir::toNativeSeparators(path)));
+        RecentDocuments::Remove(path);
+        return;
+    }
+    if (AskSaveBeforeOpen())
+        OpenFile(path);
 }
 
 void FileCommands::RefreshDocumentWindows()
@@ -146,7 +173,9 @@ void FileCommands::Save()
             m_ctx.BringDocumentUpToDate();
         err = SaveDocument(ws.document, ws.values.DocumentPath, ws.folders.WorkPicturePath());
     }
-    if (!err.isEmpty())
+    if (err.isEmpty())
+        RecentDocuments::Add(ws.values.DocumentPath);
+    else
         ShowError(err);
     m_main.BringBackWindow(remembered);
 }
@@ -162,8 +191,11 @@ void FileCommands::SaveAs()
             return;
         }
     }
-    const QString path = m_ctx.prompts.AskFileName(&m_main, SavePrompt::SaveDialogRequest(ws.folders));
-    if (!path.isEmpty()) {
+    const QString chosen = m_ctx.prompts.AskFileName(&m_main, SavePrompt::SaveDialogRequest(ws.folders));
+    if (const QString refusal = SaveName::Refusal(chosen); !refusal.isEmpty()) {
+        ShowError(refusal);
+    } else if (!chosen.isEmpty()) {
+        const QString path = SaveName::DocumentPath(chosen);
         const QString previousPath = ws.values.DocumentPath;
         ws.values.DocumentPath = path;
         if (m_ctx.BringDocumentUpToDate)
@@ -174,6 +206,8 @@ void FileCommands::SaveAs()
             if (m_ctx.BringDocumentUpToDate)
                 m_ctx.BringDocumentUpToDate();
             ShowError(err);
+        } else {
+            RecentDocuments::Add(path);
         }
     }
     m_main.BringBackWindow(remembered);

@@ -5,9 +5,11 @@
 struct AppContext;
 class MainWindow;
 
-// The File menu's New, Open, Close, Save and Save As: they move the document between
-// memory and its file, and open, refresh or close the windows that show it. Failures are
-// shown to the user with the reason; the document and its path then stay as they were.
+// The File menu's New, Open, Close, Save and Save As and its recently used documents: they
+// move the document between memory and its file, and open, refresh or close the windows
+// that show it. Failures are shown to the user with the reason; the document and its path
+// then stay as they were. Every document opened or saved goes to the front of the recently
+// used list.
 class FileCommands
 {
 public:
@@ -23,10 +25,17 @@ public:
     // named on the command line). Returns whether the document was read.
     bool OpenFile(const QString &path);
 
+    // Opens path, an entry of the recently used list, as Open does (the save question
+    // first, when Open asks it). A document that is no longer there is named as such and
+    // taken off the list.
+    void OpenRecent(const QString &path);
+
     // The child windows that show the document, in the order New and Close close them.
     static const QStringList &ClosingOrder();
 
 private:
+    // Open's save question, asked when a document is open; false when the command stops.
+    bool AskSaveBeforeOpen();
     bool CloseDocumentWindows();
     void RefreshDocumentWindows();
     void ShowError(const QString &text);

@@ -20,6 +20,8 @@ constexpr MainMenuItem kItems[] = {
     {2, K::Command,   u"Print_Gyogyou",           u"漁業気象(&G)"},
     {2, K::Command,   u"Print_Memo",              u"気象メモ(&M)"},
     {2, K::Command,   u"Print_Tenkizu",           u"天気図(&T)"},
+    {1, K::Separator, u"mnuFileBar3",             nullptr},
+    {1, K::Menu,      u"mnuFileRecent",           u"最近使ったファイル(&R)"}, // filled by RecentDocumentsMenu
     {1, K::Separator, u"mnuFileBar4",             nullptr},
     {1, K::Command,   u"mnuFileExit",             u"Nimbora の終了(&X)"}, // ordinary space
     {0, K::Menu,      u"mnuEdit",                 u"編集(&E)"},

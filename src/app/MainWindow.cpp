@@ -4,6 +4,7 @@
 #include "app/AppInfo.h"
 #include "app/DocumentView.h"
 #include "app/MainMenuTable.h"
+#include "app/RecentDocumentsMenu.h"
 #include "app/WindowArranger.h"
 #include "app/WindowPlacement.h"
 
@@ -180,6 +181,7 @@ void MainWindow::ConnectCommands()
             action->setShortcut(entry.key);
         connect(action, &QAction::triggered, this, [this, command = entry.command] { (m_fileCommands.*command)(); });
     }
+    new RecentDocumentsMenu(*Menu(QStringLiteral("mnuFileRecent")), m_fileCommands); // owned by its menu
     const struct
     {
         const char16_t *item;

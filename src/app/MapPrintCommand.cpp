@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/PrintCommands.h"
 #include "app/PrintJobRefusal.h"
 #include "app/PromptTexts.h"
 #include "document/Workspace.h"
@@ -10,16 +11,37 @@
 #include "plot/MapWhitening.h"
 #include "plot/PrintPainter.h"
 
-#include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 const QString kMapWindow = QStringLiteral("Form6");
+
+// A label that says when it has been painted.
+class PaintedLabel : public QLabel
+{
+public:
+    PaintedLabel(const QString &text, QWidget *parent, std::function<void()> painted)
+        : QLabel(text, parent), m_painted(std::move(painted))
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (m_painted)
+            m_painted();
+    }
+
+private:
+    std::function<void()> m_painted;
+};
 
 // "Form4": says what is going on while the map is prepared.
 class MapPrintWaitWindow : public QDialog
@@ -31,16 +53,45 @@ public:
         setWindowTitle(QStringLiteral("天気図印刷データ処理"));
         setWindowModality(Qt::ApplicationModal);
         auto *layout = new QVBoxLayout(this);
-        auto *label = new QLabel(QStringLiteral("天気図印刷データ処理中です。しばらくお待ちください。"), this);
+        auto *label = new PaintedLabel(QStringLiteral("天気図印刷データ処理中です。しばらくお待ちください。"), this,
+                                       [this] { OnLabelPainted(); });
         label->setObjectName(QStringLiteral("Label1"));
         layout->addWidget(label);
     }
+
+    // Shows the window and returns once its message has been painted, or after
+    // timeoutMs when the display shows nothing (no exposure ever comes). The work that
+    // follows keeps the event loop away until it is done: the message must be up first.
+    void ShowPainted(int timeoutMs)
+    {
+        show();
+        if (m_painted)
+            return;
+        QTimer::singleShot(timeoutMs, &m_loop, &QEventLoop::quit);
+        m_loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    void OnLabelPainted()
+    {
+        m_painted = true;
+        m_loop.quit();
+    }
+
+    QEventLoop m_loop;
+    bool m_painted = false;
 };
+
+// How long the wait window may take to come up: a display that is slow to map a window
+// still shows it in time; one that never does holds the print up no longer than this.
+constexpr int kWaitWindowUpMs = 3000;
 } // namespace
 
 MapPrintCommand::MapPrintCommand(AppContext &ctx, MainWindow &main)
     : m_ctx(ctx), m_main(main), m_send(&MapPrintCommand::PrintFittedMap)
 {}
+
+MapPrintCommand::~MapPrintCommand() = default;
 
 QString MapPrintCommand::PrintFittedMap(QPrinter &printer, const QImage &picture)
 {
@@ -61,8 +112,7 @@ void MapPrintCommand::Start()
         return; // the previous map print has not been printed yet
     m_ctx.CaptureGuard = true;
     MapPrintWaitWindow wait(&m_main);
-    wait.show();
-    QApplication::processEvents();
+    wait.ShowPainted(kWaitWindowUpMs);
 
     m_mapWasActive = m_ctx.workspace.values.ActiveWindowCode == QStringLiteral("6") && Map();
     MapWindow *map = m_mapWasActive ? Map() : qobject_cast<MapWindow *>(m_main.ShowWindow(kMapWindow));
@@ -84,14 +134,16 @@ void MapPrintCommand::Start()
     map->View()->repaint();
     wait.close();
 
-    QPrinter printer(QPrinter::HighResolution);
-    const int copies = m_ctx.prompts.AskPrint(&m_main, printer);
+    // The dialog's printer prints every copy: its paper, colour, duplex, tray, resolution
+    // and file are the user's choice.
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setDocName(PrintDocumentName(m_ctx.workspace.values.DocumentPath));
+    const int copies = JobsFor(*m_printer, m_ctx.prompts.AskPrint(&m_main, *m_printer));
     if (copies <= 0) {
         Finish();
         return;
     }
     m_copies = copies;
-    m_printerName = printer.printerName();
     m_pending = true; // the main window's timer prints it, once the dialog has gone from the screen
 }
 
@@ -100,15 +152,11 @@ void MapPrintCommand::OnTimer()
     if (!m_pending)
         return;
     MapWindow *map = Map();
-    if (map) {
+    if (map && m_printer) {
         // The map as the window shows it, labels and all; a covering window cannot spoil it.
         const QImage picture = map->View()->grab().toImage();
         for (int copy = 0; copy < m_copies; ++copy) {
-            QPrinter printer(QPrinter::HighResolution);
-            // Each copy goes where the dialog sent it, not to whatever is the default.
-            if (!m_printerName.isEmpty())
-                printer.setPrinterName(m_printerName);
-            if (const QString error = m_send(printer, picture); !error.isEmpty()) {
+            if (const QString error = m_send(*m_printer, picture); !error.isEmpty()) {
                 m_ctx.prompts.ShowMessage(&m_main, error, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
                 break;
             }
@@ -120,6 +168,7 @@ void MapPrintCommand::OnTimer()
 void MapPrintCommand::Finish()
 {
     m_pending = false;
+    m_printer.reset();
     // The guard stays until the map is black again, so the white is never stored.
     if (MapWindow *map = Map()) {
         map->View()->SetPaperLook(false);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 struct AppContext;
 class MainWindow;
@@ -9,13 +10,15 @@ class MapWindow;
 class QImage;
 class QPrinter;
 
-// The print menu's map command: the map window is brought up with a fresh plot and put on
-// white, the print dialog is asked, and the map as the window shows it is printed fitted
-// to the page, one job per copy, from the main window's timer a moment later. The hand
+// The print menu's map command: a wait window is put up, the map window is brought up with
+// a fresh plot and put on white, the print dialog is asked, and the map as the window shows
+// it is printed fitted to the page with the printer as the dialog left it, one job per copy,
+// from the main window's timer a moment later. The hand
 // drawing is not stored while this runs, so the white never reaches the work picture.
 class MapPrintCommand
 {
 public:
+    ~MapPrintCommand();
     // Sends one job with the picture to printer; returns an empty text or why it failed.
     using JobSender = std::function<QString(QPrinter &printer, const QImage &picture)>;
 
@@ -47,5 +50,5 @@ private:
     bool m_pending = false;
     bool m_mapWasActive = false;
     int m_copies = 0;
-    QString m_printerName; // the printer chosen in the dialog
+    std::unique_ptr<QPrinter> m_printer; // as the dialog left it, from the dialog to the last copy
 };

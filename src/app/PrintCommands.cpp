@@ -8,6 +8,7 @@
 #include "document/Workspace.h"
 #include "plot/PrintPainter.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 PrintCommands::PrintCommands(AppContext &ctx, MainWindow &main)
@@ -17,6 +18,17 @@ PrintCommands::PrintCommands(AppContext &ctx, MainWindow &main)
           return PrintJobRefusal(printer);
       })
 {}
+
+QString PrintDocumentName(const QString &documentPath)
+{
+    return QFileInfo(documentPath).fileName();
+}
+
+int JobsFor(const QPrinter &printer, int copies)
+{
+    // Copies are for paper: each job would write the one file over again.
+    return copies > 1 && !printer.outputFileName().isEmpty() ? 1 : copies;
+}
 
 void PrintCommands::StoreOpenWindows(PrintWhat what)
 {
@@ -49,7 +61,8 @@ void PrintCommands::Print(PrintWhat what)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PrintPainter::TextPageLayout());
-    const int copies = m_ctx.prompts.AskPrint(&m_main, printer);
+    printer.setDocName(PrintDocumentName(m_ctx.workspace.values.DocumentPath));
+    const int copies = JobsFor(printer, m_ctx.prompts.AskPrint(&m_main, printer));
     if (copies <= 0)
         return;
     StoreOpenWindows(what);

@@ -32,3 +32,11 @@ private:
     MainWindow &m_main;
     JobSender m_send;
 };
+
+// The name a print job carries (the print system's job title; the print dialog's proposal
+// for a PDF file is made from it): the document's file name.
+QString PrintDocumentName(const QString &documentPath);
+
+// How many jobs to send for the copies chosen in the print dialog: one when the printer
+// writes a file (a PDF), which every further job would only write over again.
+int JobsFor(const QPrinter &printer, int copies);

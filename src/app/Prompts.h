@@ -11,9 +11,10 @@ struct FileDialogRequest
 {
     enum Mode { Open, Save };
     Mode mode = Save;
-    QString folder;      // start folder
-    QStringList filters; // name filters in Qt's form, e.g. "Nimbora (*.nbf)"; the first one is selected
-    QString presetName;  // text put into the name box; empty: the dialog keeps what it held last
+    QString folder;        // start folder
+    QStringList filters;   // name filters in Qt's form, e.g. "Nimbora (*.nbf)"; the first one is selected
+    QString presetName;    // text put into the name box; empty: the dialog keeps what it held last
+    QString defaultSuffix; // a save dialog adds it (after a dot) to a name typed without a suffix
 };
 
 // Every message box, question, file dialog and print dialog of the program goes
@@ -34,11 +35,14 @@ public:
     virtual Answer AskYesNoCancel(QWidget *parent, const QString &text, const QString &title) = 0;
 
     // Returns the chosen file's full path, or an empty text when the dialog was cancelled.
-    // No extension is added to what the user typed.
+    // A save dialog adds the request's default suffix to a name typed without one, before it
+    // asks whether to replace an existing file of that name.
     virtual QString AskFileName(QWidget *parent, const FileDialogRequest &request) = 0;
 
-    // The print dialog, with print-to-file, page range and selection hidden. Returns the
-    // number of copies chosen (at least 1), or 0 when cancelled. On return the printer's
-    // own copy count is 1: the caller prints every copy as a job of its own.
+    // The print dialog, with print to a file (a PDF) offered beside the printers, and page
+    // range and selection hidden. Returns the number of copies chosen (at least 1), or 0
+    // when cancelled; the printer carries every other choice (the printer or the file,
+    // paper, colour, duplex, tray, resolution). On return the printer's own copy count is
+    // 1: the caller prints every copy as a job of its own.
     virtual int AskPrint(QWidget *parent, QPrinter &printer) = 0;
 };

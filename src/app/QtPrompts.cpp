@@ -26,6 +26,23 @@ QMessageBox::Icon toQt(Prompts::Icon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+// Every page is printed, every time. With CUPS, Qt shows its page range and page set
+// whatever the options say (the print system would pick the pages); they stay hidden.
+class AllPagesPrintDialog : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (visible) {
+            if (auto *range = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+                range->hide();
+        }
+    }
+};
 } // namespace
 
 void QtPrompts::ShowMessage(QWidget *parent, const QString &text, const QString &title, Icon icon)
@@ -63,6 +80,7 @@ QString QtPrompts::AskFileName(QWidget *parent, const FileDialogRequest &request
     if (request.mode == FileDialogRequest::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(request.defaultSuffix);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -81,8 +99,9 @@ QString QtPrompts::AskFileName(QWidget *parent, const FileDialogRequest &request
 
 int QtPrompts::AskPrint(QWidget *parent, QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    AllPagesPrintDialog dialog(&printer, parent);
+    // Print to a file writes a PDF here: the way to print where there is no printer.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)

@@ -2,6 +2,8 @@
 
 #include "app/AppContext.h"
 #include "app/PromptTexts.h"
+#include "app/RecentDocuments.h"
+#include "app/SaveName.h"
 #include "document/DocumentFile.h"
 #include "document/Workspace.h"
 
@@ -11,11 +13,15 @@ SavePrompt::SavePrompt(AppContext &ctx, QWidget *dialogParent, BringBackWindow b
 
 FileDialogRequest SavePrompt::SaveDialogRequest(const Folders &folders)
 {
-    return {FileDialogRequest::Save, folders.DocumentFolder(), PromptTexts::kDocumentFilters, PromptTexts::kSavePreset};
+    return {FileDialogRequest::Save, folders.DocumentFolder(), PromptTexts::kDocumentFilters, PromptTexts::kSavePreset,
+            QStringLiteral("nbf")};
 }
 
-QString SavePrompt::SaveAs(const QString &path)
+QString SavePrompt::SaveAs(const QString &chosen)
 {
+    if (QString refusal = SaveName::Refusal(chosen); !refusal.isEmpty())
+        return refusal;
+    const QString path = SaveName::DocumentPath(chosen);
     Workspace &ws = m_ctx.workspace;
     const QString previousPath = ws.values.DocumentPath;
     ws.values.DocumentPath = path;
@@ -32,6 +38,8 @@ QString SavePrompt::SaveAs(const QString &path)
         ws.values.DocumentPath = previousPath;
         if (m_ctx.BringDocumentUpToDate)
             m_ctx.BringDocumentUpToDate();
+    } else {
+        RecentDocuments::Add(path);
     }
     return err;
 }

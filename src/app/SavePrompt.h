@@ -10,7 +10,8 @@ class Folders;
 
 // The question "save the current file?" with the save dialog, as the file commands
 // and the exit ask it. Saving sets DocumentPath to the chosen file, stores the map
-// picture and writes the document with its companion picture.
+// picture, writes the document with its companion picture and lists it among the
+// recently used documents.
 class SavePrompt
 {
 public:
@@ -30,12 +31,15 @@ public:
     // reason is shown and the window that was active is brought back). No lets it close.
     void ConfirmSaveOnExit(bool &cancel);
 
-    // The save dialog: start folder DATA, the document filters, the name box preset to "*.nbf".
+    // The save dialog: start folder DATA, the document filters, the name box preset to
+    // "*.nbf", ".nbf" added to a bare name.
     static FileDialogRequest SaveDialogRequest(const Folders &folders);
 
 private:
-    // Empty text on success, else the reason; DocumentPath becomes path only on success.
-    QString SaveAs(const QString &path);
+    // Saves under the name chosen in the save dialog (".nbf" added to a bare name; a name
+    // with a wildcard refused). Empty text on success, else the reason; DocumentPath
+    // becomes the saved path only on success.
+    QString SaveAs(const QString &chosen);
 
     AppContext &m_ctx;
     QWidget *m_parent;

@@ -312,6 +312,74 @@ private slots:
         QVERIFY(s.f.prompts.unexpected.isEmpty());
     }
 
+    // A name with a wildcard (the dialog's preset "*.nbf" accepted as it stands) is refused
+    // with the reason: nothing is written, the document stays where it was and the command
+    // stops (the exit keeps the program running).
+    void aNameWithAWildcardIsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Save As, the preset") << u"mnuFileSaveAs"_s << u"*.nbf"_s;
+        QTest::newRow("Save As, a question mark") << u"mnuFileSaveAs"_s << u"weather?.nbf"_s;
+        QTest::newRow("New's question") << u"mnuFileNew"_s << u"*.nbf"_s;
+        QTest::newRow("Close's question") << u"mnuFileClose"_s << u"*.nbf"_s;
+        QTest::newRow("exit") << u"mnuFileExit"_s << u"*.nbf"_s;
+    }
+    void aNameWithAWildcardIsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        Scene s;
+        s.main.ShowWindow(u"Form2"_s);
+        const QString before = s.f.workspace.values.DocumentPath;
+        if (command != u"mnuFileSaveAs"_s)
+            s.f.prompts.answers = {Prompts::Answer::Yes};
+        s.f.prompts.fileNames = {s.f.workspace.folders.DocumentFolder() + u"/"_s + name};
+        s.run(command);
+        s.settle();
+        QVERIFY(s.f.prompts.unexpected.isEmpty());
+        QCOMPARE(s.f.prompts.shown.last().kind, u"message"_s);
+        QCOMPARE(s.f.prompts.shown.last().title, u"エラーメッセージ"_s);
+        QCOMPARE(s.f.prompts.shown.last().text, u"「%1」には保存できません。ファイル名に「*」や「?」は使えません。"
+                                                u"別のファイル名を指定してください。"_s.arg(name));
+        QVERIFY(QDir(s.f.workspace.folders.DocumentFolder()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(s.f.workspace.values.DocumentPath, before);
+        QVERIFY(s.view(u"Form2"_s)); // nothing was closed
+        QVERIFY(s.main.isVisible());
+    }
+
+    // A name typed without a suffix is saved with ".nbf", its picture beside it under its
+    // own stem; a name with another suffix is kept as typed.
+    void aBareNameIsSavedAsADocument_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Save As") << u"mnuFileSaveAs"_s << u"plain"_s << u"plain.nbf"_s << u"plain.BMP"_s;
+        QTest::newRow("Close's question") << u"mnuFileClose"_s << u"plain"_s << u"plain.nbf"_s << u"plain.BMP"_s;
+        QTest::newRow("another suffix") << u"mnuFileSaveAs"_s << u"report.txt"_s << u"report.txt"_s << u"report.BMP"_s;
+    }
+    void aBareNameIsSavedAsADocument()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(QString, picture);
+        Scene s;
+        const QString folder = s.f.workspace.folders.DocumentFolder();
+        if (command != u"mnuFileSaveAs"_s)
+            s.f.prompts.answers = {Prompts::Answer::Yes};
+        s.f.prompts.fileNames = {folder + u"/"_s + typed};
+        s.run(command);
+        QVERIFY(s.f.prompts.unexpected.isEmpty());
+        QCOMPARE(s.f.prompts.Kinds().last(), u"file"_s); // no message: saved
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{picture, saved}));
+        QCOMPARE(s.f.workspace.values.DocumentPath, folder + u"/"_s + saved);
+        // The file dialog adds the suffix itself (and asks before replacing that file).
+        QCOMPARE(s.f.prompts.shown.last().file.defaultSuffix, u"nbf"_s);
+    }
+
     void openRefreshesTheOpenWindowsAndShowsTheStationSheet()
     {
         Scene s;

@@ -32,6 +32,8 @@ const QStringList kExpectedTree = {
     u"    Print_Gyogyou 漁業気象(&G)"_s,
     u"    Print_Memo 気象メモ(&M)"_s,
     u"    Print_Tenkizu 天気図(&T)"_s,
+    u"  mnuFileBar3 -"_s,
+    u"  mnuFileRecent 最近使ったファイル(&R)"_s, // its items come and go with the list
     u"  mnuFileBar4 -"_s,
     u"  mnuFileExit Nimbora の終了(&X)"_s,
     u"mnuEdit 編集(&E)"_s,

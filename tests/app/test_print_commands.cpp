@@ -6,6 +6,9 @@
 #include "sheets/MemoWindow.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -93,6 +96,40 @@ private slots:
         QCOMPARE(s.jobs.size(), 1);
         QCOMPARE(s.f.prompts.Kinds(), (QStringList{u"print"_s, u"message"_s}));
         QCOMPARE(s.f.prompts.shown.last().text, u"プリンターが見つかりません。"_s);
+    }
+
+    // The dialog's print to a file: the print in a PDF at the chosen name, one job whatever
+    // the copies (the further jobs would write the same file again).
+    void printToAFileWritesOnePdf()
+    {
+        Scene s;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"気象メモ.pdf"_s);
+        s.f.prompts.printSettings = [&pdf](QPrinter &printer) { // as the dialog's "Print to File (PDF)"
+            printer.setPrinterName(QString());
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        };
+        QStringList files;
+        s.main.Printing().SetJobSender([&files](QPrinter &printer, const PrintLines &lines) {
+            files << printer.outputFileName();
+            return PrintPainter::PaintLines(printer, lines);
+        });
+        s.f.workspace.document.memo = u"一行"_s;
+        s.f.prompts.printCopies = {2};
+        s.main.MenuAction(u"Print_Memo"_s)->trigger();
+        QCOMPARE(s.f.prompts.Kinds(), QStringList{u"print"_s});
+        QCOMPARE(files, QStringList{pdf});
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is missing (tools/setup-debian.sh installs poppler-utils)");
+        QProcess text;
+        text.start(u"pdftotext"_s, {pdf, u"-"_s});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).remove(QRegularExpression(u"\\s"_s));
+        QVERIFY2(printed.contains(u"気象メモ"_s) && printed.contains(u"一行"_s), qPrintable(printed));
     }
 
     // With the PDF writer of the print system the job's pages are really painted.

@@ -4,11 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,10 +126,28 @@ private slots:
         QCOMPARE(title, u"エラーメッセージ"_s);
     }
 
-    void saveDialogKeepsTheNameAsTyped()
+    // A bare name gets the document suffix, before the dialog asks whether to replace a file
+    // of that name; a name with another suffix is kept as typed.
+    void saveDialogAddsTheSuffixToABareName_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("bare name") << u"plain"_s << false << u"plain.nbf"_s;
+        QTest::newRow("bare name of a document that is there") << u"plain"_s << true << u"plain.nbf"_s;
+        QTest::newRow("another suffix") << u"report.txt"_s << false << u"report.txt"_s;
+    }
+    void saveDialogAddsTheSuffixToABareName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, exists);
+        QFETCH(QString, saved);
         QTemporaryDir dir;
-        QString folder, nameBox, filter;
+        if (exists) {
+            QFile file(dir.filePath(saved));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QString folder, nameBox, filter, replaceQuestion;
         QStringList filters;
         QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
         whenShown<QFileDialog>([&](QFileDialog *dialog) {
@@ -138,17 +159,25 @@ private slots:
             QVERIFY(edit);
             QVERIFY(settled(dialog));
             nameBox = edit->text();
-            QVERIFY(enterName(dialog, u"plain"_s)); // no extension typed
+            if (exists) {
+                whenShown<QMessageBox>([&](QMessageBox *box) {
+                    replaceQuestion = box->text();
+                    box->button(QMessageBox::Yes)->click();
+                });
+            }
+            QVERIFY(enterName(dialog, typed));
         });
         QtPrompts prompts;
-        const QString chosen = prompts.AskFileName(
-            nullptr, {FileDialogRequest::Save, dir.path(), PromptTexts::kDocumentFilters, PromptTexts::kSavePreset});
+        const QString chosen =
+            prompts.AskFileName(nullptr, {FileDialogRequest::Save, dir.path(), PromptTexts::kDocumentFilters,
+                                          PromptTexts::kSavePreset, u"nbf"_s});
         QCOMPARE(folder, QDir(dir.path()).absolutePath());
         QCOMPARE(filters, (QStringList{u"Nimbora (*.nbf)"_s, u"すべてのﾌｧｲﾙ (*.*)"_s}));
         QCOMPARE(filter, u"Nimbora (*.nbf)"_s);
         QCOMPARE(mode, QFileDialog::AcceptSave);
         QCOMPARE(nameBox, u"*.nbf"_s);
-        QCOMPARE(chosen, QDir(dir.path()).absoluteFilePath(u"plain"_s));
+        QCOMPARE(chosen, QDir(dir.path()).absoluteFilePath(saved));
+        QCOMPARE(replaceQuestion.contains(saved), exists);
     }
 
     void cancelledDialogGivesNoName()
@@ -158,7 +187,7 @@ private slots:
         QtPrompts prompts;
         QVERIFY(prompts
                     .AskFileName(nullptr, {FileDialogRequest::Save, dir.path(), PromptTexts::kDocumentFilters,
-                                           PromptTexts::kSavePreset})
+                                           PromptTexts::kSavePreset, u"nbf"_s})
                     .isEmpty());
     }
 
@@ -168,7 +197,7 @@ private slots:
         QFile file(dir.filePath(u"first.nbf"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        const FileDialogRequest open{FileDialogRequest::Open, dir.path(), PromptTexts::kDocumentFilters, {}};
+        const FileDialogRequest open{FileDialogRequest::Open, dir.path(), PromptTexts::kDocumentFilters, {}, {}};
         QtPrompts prompts;
 
         whenShown<QFileDialog>([&](QFileDialog *dialog) { QVERIFY(enterName(dialog, u"first.nbf"_s)); });
@@ -183,6 +212,39 @@ private slots:
         });
         QVERIFY(prompts.AskFileName(nullptr, open).isEmpty());
         QCOMPARE(nameBox, u"first.nbf"_s);
+    }
+
+    // Where there is no printer, print to a file: the dialog offers it after the printers
+    // and writes a PDF. Page range and selection stay hidden.
+    void printDialogOffersAFile()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"print.pdf"_s);
+        QString fileEntry;
+        bool selectionShown = true, rangeShown = true;
+        whenShown<QPrintDialog>([&](QPrintDialog *dialog) {
+            auto *printers = dialog->findChild<QComboBox *>(u"printers"_s);
+            auto *fileName = dialog->findChild<QLineEdit *>(u"filename"_s);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(printers && fileName && buttons);
+            if (auto *selection = dialog->findChild<QWidget *>(u"printSelection"_s))
+                selectionShown = !selection->isHidden(); // the options pane may be folded away
+            if (auto *range = dialog->findChild<QWidget *>(u"gbPrintRange"_s))
+                rangeShown = !range->isHidden();
+            fileEntry = printers->itemText(printers->count() - 1);
+            printers->setCurrentIndex(printers->count() - 1);
+            QVERIFY(fileName->isVisible() && fileName->isEnabled());
+            fileName->setText(pdf);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        QPrinter printer(QPrinter::HighResolution);
+        QtPrompts prompts;
+        QCOMPARE(prompts.AskPrint(nullptr, printer), 1);
+        QCOMPARE(fileEntry, QPrintDialog::tr("Print to File (PDF)"));
+        QVERIFY(!selectionShown);
+        QVERIFY(!rangeShown);
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer.outputFileName(), pdf);
     }
 };
 

@@ -34,9 +34,14 @@ int ScriptedPrompts::AskPrint(QWidget *, QPrinter &printer)
         unexpected.append(QStringLiteral("print dialog"));
         return 0;
     }
+    const int copies = printCopies.takeFirst();
+    if (copies <= 0)
+        return 0;
     if (!printerName.isEmpty())
         printer.setPrinterName(printerName);
-    return printCopies.takeFirst();
+    if (printSettings)
+        printSettings(printer);
+    return copies;
 }
 
 QStringList ScriptedPrompts::Kinds() const

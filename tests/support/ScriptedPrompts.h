@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Prompts for tests: answers come from queues filled by the test, and every prompt
 // is recorded. A prompt with nothing queued is recorded as unexpected and answered
@@ -25,6 +26,9 @@ public:
     QStringList fileNames;  // for AskFileName; an empty text is a cancelled dialog
     QList<int> printCopies; // for AskPrint; 0 is a cancelled dialog
     QString printerName;    // the printer AskPrint chooses; empty keeps the default
+    // What the print dialog sets on the printer besides the printer and the copies (paper,
+    // colour, a file to print to); run by every AskPrint that is not cancelled.
+    std::function<void(QPrinter &)> printSettings;
 
     QList<Shown> shown;
     QStringList unexpected;

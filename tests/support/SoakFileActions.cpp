@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/SaveName.h"
 #include "document/CompanionPicture.h"
 #include "document/Workspace.h"
 #include "support/ScriptedPrompts.h"
@@ -87,7 +88,7 @@ void SoakDriver::SaveAs(SoakAction &a)
     const QString name = Chance(0.12) ? QString() : PickDocumentName();
     m_prompts.fileNames << name;
     if (!name.isEmpty())
-        NoteSaveTarget(a, name);
+        NoteSaveTarget(a, SaveName::DocumentPath(name)); // a bare name is saved with ".nbf"
     Trigger(QStringLiteral("mnuFileSaveAs"), a);
     a.what += name.isEmpty() ? QStringLiteral(" [dialog cancelled]") : QStringLiteral(" [%1]").arg(FileName(name));
 }
@@ -102,7 +103,7 @@ void SoakDriver::RunWithQuestion(SoakAction &a, const QString &item, bool asks, 
     const QString answers = a.what;
     const bool yes = asks && m_prompts.answers.constFirst() == Prompts::Answer::Yes;
     if (yes && !m_prompts.fileNames.constFirst().isEmpty())
-        NoteSaveTarget(a, m_prompts.fileNames.constFirst());
+        NoteSaveTarget(a, SaveName::DocumentPath(m_prompts.fileNames.constFirst()));
     if (asks) {
         const Prompts::Answer answer = m_prompts.answers.constFirst();
         a.question = answer == Prompts::Answer::Yes  ? SoakAction::Answer::Yes

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -61,6 +62,13 @@ int Pages(const QString &pdf)
 {
     const auto m = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(Run(u"pdfinfo"_s, {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The size of the first page of a PDF in points, as pdfinfo reports it.
+QSizeF PageSize(const QString &pdf)
+{
+    const auto m = QRegularExpression(u"Page size:\\s+([0-9.]+) x ([0-9.]+) pts"_s).match(Run(u"pdfinfo"_s, {pdf}));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
 // The text of a PDF without any spaces or line breaks: the printed page may be turned,
@@ -185,6 +193,34 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 differ += image.pixel(x, y) != picture.pixel(x, y) ? 1 : 0;
         QCOMPARE(differ, 0);
+    }
+
+    // The paper chosen in the print dialog reaches every copy of the map print: two jobs on
+    // A5, whatever the printer's own default paper.
+    void mapOnThePaperOfTheDialog()
+    {
+        Scene s;
+        s.main.ShowWindow(u"Form6"_s, true);
+        const QStringList before = Pdfs(m_otherOut);
+        s.f.prompts.printerName = m_other;
+        s.f.prompts.printSettings = [](QPrinter &printer) { printer.setPageSize(QPageSize(QPageSize::A5)); };
+        s.f.prompts.printCopies = {2};
+        s.main.MenuAction(u"Print_Tenkizu"_s)->trigger();
+        QVERIFY(s.main.MapPrinting().PrintPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!s.main.MapPrinting().PrintPending(), 15000); // the main window's timer
+        QVERIFY(s.f.prompts.unexpected.isEmpty());
+
+        QStringList printed = WaitForPdfs(m_other, m_otherOut, before.size() + 2);
+        printed.removeIf([&before](const QString &pdf) { return before.contains(pdf); });
+        QCOMPARE(printed.size(), 2);
+        const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Point);
+        for (const QString &pdf : printed) {
+            const QSizeF page = PageSize(pdf);
+            // Turned or not: the map prints landscape.
+            const bool isA5 = (qAbs(page.width() - a5.width()) < 2 && qAbs(page.height() - a5.height()) < 2) ||
+                              (qAbs(page.width() - a5.height()) < 2 && qAbs(page.height() - a5.width()) < 2);
+            QVERIFY2(isA5, qPrintable(u"%1: %2 x %3 pt"_s.arg(pdf).arg(page.width()).arg(page.height())));
+        }
     }
 
     // A printer that accepts no jobs: the user is told with the print system's reason,
