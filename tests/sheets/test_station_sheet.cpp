@@ -174,6 +174,49 @@ private slots:
         QCOMPARE(s.sheet.Grid().Col(), 9);
     }
 
+    // Back in the header in the middle of the bulletin: leaving the hour goes on where the
+    // user was, and the first station's values stay as typed.
+    void comingBackToTheHourKeepsTheFirstStation_data()
+    {
+        QTest::addColumn<QString>("leave"); // how the hour is left, then what is entered
+
+        QTest::newRow("tab") << u"<Tab> D8 <Enter> 9"_s;
+        QTest::newRow("direction button") << u"D8 <Enter> 9"_s;
+        QTest::newRow("weather button") << u"W4 D8 <Enter> 9"_s;
+        QTest::newRow("number button") << u"N9 D8 <Enter> 9"_s;
+    }
+
+    void comingBackToTheHourKeepsTheFirstStation()
+    {
+        QFETCH(QString, leave);
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.sheet));
+        SheetGrid &grid = s.sheet.Grid();
+        QLineEdit *hour = s.sheet.HeaderField(HeaderHour);
+        s.script.Run(u"@1,1 D0 <Enter> 5 <Enter> W1 <Enter> 1013 <Enter> 15 <Enter>"_s);
+        QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(1, 2));
+
+        QTest::mouseClick(hour, Qt::LeftButton);
+        QTRY_VERIFY(hour->hasFocus());
+        QTest::keyClicks(hour, u"9"_s);
+        if (leave.startsWith(u"<Tab>"_s)) {
+            QTest::keyClick(hour, Qt::Key_Tab);
+            QTRY_VERIFY(grid.hasFocus());
+            leave = leave.mid(5);
+        }
+        s.script.Run(leave);
+        QTRY_VERIFY(grid.hasFocus());
+
+        const QStringList first = {u"  北"_s, u"5"_s, u"    晴"_s, u"1013"_s, u"15"_s};
+        for (int c = 1; c <= 5; ++c)
+            QCOMPARE(grid.Text(1, c), first[c - 1]);
+        QCOMPARE(grid.Text(2, 1), u"  南"_s);
+        QCOMPARE(grid.Text(2, 2), u"9"_s);
+        QCOMPARE(hour->text(), u"9"_s);
+        QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(2, 2));
+        SheetScript::VerifyHighlightOnCurrent(grid);
+    }
+
     void entry_data()
     {
         QTest::addColumn<QString>("start"); // "@row,column"
