@@ -83,18 +83,26 @@ calibrate_rows() {
     shot
     read -r w h x y < <(colour_box "$highlight_colour" 3)
     xdotool key Down
-    shot
-    read -r w h x y2 < <(colour_box "$highlight_colour" 3)
+    # A busy machine may take a while to paint the move.
+    for _ in $(seq 10); do
+        shot
+        read -r w h x y2 < <(colour_box "$highlight_colour" 3)
+        [ "$y2" != "$y" ] && break
+    done
     xdotool key Up
     row_pitch=$((y2 - y))
     row1_y=$((y + h / 2 + 3))
     [ "$row_pitch" -gt 8 ] || fail "no row height from the highlight ($y, then $y2)"
 }
 
-# Fails unless the highlight is on row $2, column $3; $1 names the step.
+# Fails unless the highlight is on row $2, column $3 (within a few seconds, as a busy
+# machine may be slow to paint); $1 names the step.
 expect_highlight() {
     local got
-    got=$(highlighted_cell)
+    for _ in $(seq 8); do
+        got=$(highlighted_cell)
+        [ "$got" = "$2 $3" ] && break
+    done
     if [ "$got" != "$2 $3" ]; then
         [[ $got == *' '* ]] && got="row ${got% *}, column ${got#* }"
         fail "$1: the highlight is on ${got}, not on row $2, column $3"
