@@ -221,8 +221,8 @@ void StationSheet::LeaveHeader()
 {
     m_grid->setEnabled(true);
     // The header is written first, before the first station. A user who comes back to it
-    // in the middle of the bulletin goes on where he was: a jump to the first station
-    // would let the next key or keypad button overwrite what it holds, unseen.
+    // in the middle of the bulletin goes on where the entry stood: a jump to the first
+    // station would let the next key or keypad button overwrite what it holds, unseen.
     if (m_rowBeforeHeader > 0 && RowOneHoldsData())
         m_grid->SetCurrentCell(m_rowBeforeHeader, m_colBeforeHeader);
     else

@@ -2,7 +2,7 @@
 # End-to-end test of a return to the hour field in the real desktop program on a private
 # X server. The header is written first and leaving the hour goes on with the first
 # station; once that station holds values, a user who comes back to the hour (by a click
-# or with Shift+Tab) and leaves it (by a keypad click or with Tab) goes on in the cell he
+# or with Shift+Tab) and leaves it (by a keypad click or with Tab) goes on in the cell they
 # came from. Passes when the highlight shows that cell each time and the saved document
 # holds the first station as it was typed and the later values where they were typed.
 set -euo pipefail
