@@ -5,6 +5,7 @@
 #include "sheets/TwipScale.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <cmath>
 
@@ -35,6 +36,7 @@ SheetGrid::SheetGrid(int entryRows, int columns, QWidget *parent)
     header->setMinimumSectionSize(1);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SheetGrid::KeepHighlightOnCurrent);
 }
 
 int SheetGrid::RowCount() const
@@ -156,4 +158,20 @@ void SheetGrid::currentChanged(const QModelIndex &current, const QModelIndex &pr
     QTableView::currentChanged(current, previous);
     emit CurrentCellChanged(current.isValid() ? current.row() + 1 : 0, current.column(),
                             previous.isValid() ? previous.row() + 1 : 0, previous.isValid() ? previous.column() : 0);
+    KeepHighlightOnCurrent();
+}
+
+void SheetGrid::KeepHighlightOnCurrent()
+{
+    // The highlight is all the user sees of the current cell. A sheet may move the current
+    // cell on while the view is still handling a click or a key (past a name column), and
+    // the view then selects the cell it meant; a Ctrl-click would even take the highlight
+    // away. Whatever was selected, the highlight follows the current cell alone.
+    QItemSelectionModel *selection = selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    if (!current.isValid())
+        return;
+    const QModelIndexList selected = selection->selectedIndexes();
+    if (selected.size() != 1 || selected.first() != current)
+        selection->select(current, QItemSelectionModel::ClearAndSelect);
 }

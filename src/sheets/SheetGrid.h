@@ -13,7 +13,8 @@ class TwipScale;
 // row r is the model's row r - 1. Nothing is edited in place: printable keys, Enter and
 // Backspace are handed to the sheet as character codes (CharacterTyped), the arrow,
 // page, Home and End keys move the current cell, and every other key is left to the
-// window (menus, Tab).
+// window (menus, Tab). The current cell is the one cell selected, so the highlight always
+// marks it, even where a sheet moves it on in the middle of a click or a key.
 class SheetGrid : public QTableView
 {
     Q_OBJECT
@@ -77,5 +78,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    void KeepHighlightOnCurrent();
+
     SheetGridModel *m_model;
 };

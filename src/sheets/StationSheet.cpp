@@ -13,6 +13,7 @@
 #include "sheets/SheetGrid.h"
 #include "sheets/WeatherKeypad.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,7 @@ StationSheet::StationSheet(AppContext &ctx, QWidget *parent)
     }
     SetFirstFocus(m_text1.first());
     SetContentSize(kSheetWidth, kSheetHeight);
+    connect(qApp, &QApplication::focusChanged, this, &StationSheet::OnFocusChanged);
 }
 
 void StationSheet::BuildHeaderFields()
@@ -192,13 +194,46 @@ void StationSheet::Deactivate()
 bool StationSheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_text1.last() && event->type() == QEvent::FocusOut) {
-        // Leaving the hour, the last header field, goes on with the first station. Opening
-        // a menu or switching programs is not leaving it.
+        // Leaving the hour, the last header field, goes on with the grid. Opening a menu or
+        // switching programs is not leaving it.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            m_grid->setEnabled(true);
-            m_grid->SetCurrentCell(1, 1);
-        }
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            LeaveHeader();
     }
     return EntrySheet::eventFilter(watched, event);
+}
+
+void StationSheet::OnFocusChanged(QWidget *old, QWidget *now)
+{
+    Q_UNUSED(old);
+    if (m_text1.contains(now)) {
+        if (!m_inHeader) {
+            m_inHeader = true;
+            m_rowBeforeHeader = m_grid->Row();
+            m_colBeforeHeader = m_grid->Col();
+        }
+    } else if (now && isAncestorOf(now)) {
+        m_inHeader = false;
+    }
+}
+
+void StationSheet::LeaveHeader()
+{
+    m_grid->setEnabled(true);
+    // The header is written first, before the first station. A user who comes back to it
+    // in the middle of the bulletin goes on where the entry stood: a jump to the first
+    // station would let the next key or keypad button overwrite what it holds, unseen.
+    if (m_rowBeforeHeader > 0 && RowOneHoldsData())
+        m_grid->SetCurrentCell(m_rowBeforeHeader, m_colBeforeHeader);
+    else
+        m_grid->SetCurrentCell(1, 1);
+}
+
+bool StationSheet::RowOneHoldsData() const
+{
+    for (const int column : kColumnOfField) {
+        if (!m_grid->Text(1, column).isEmpty())
+            return true;
+    }
+    return false;
 }

@@ -44,6 +44,11 @@ private:
     void BuildHeaderFields();
     void BuildGrid();
     void OnCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
+    void OnFocusChanged(QWidget *old, QWidget *now);
+    // The cell that goes on from the header: the first station while its row is empty,
+    // else the cell that was current when the header was entered.
+    void LeaveHeader();
+    bool RowOneHoldsData() const;
 
     StationRules m_rules;
     QList<QLineEdit *> m_text1;
@@ -52,6 +57,9 @@ private:
     DirectionKeypad *m_directions = nullptr;
     WeatherKeypad *m_weather = nullptr;
     GridEntry *m_entry = nullptr;
-    int m_lastCol = 0;        // the column current when the current cell was last left
-    bool m_gridReady = false; // name-column skipping is off while the grid is built
+    int m_lastCol = 0;         // the column current when the current cell was last left
+    bool m_gridReady = false;  // name-column skipping is off while the grid is built
+    bool m_inHeader = false;   // the focus went to a header field and has not come back
+    int m_rowBeforeHeader = 0; // the current cell when the header was entered
+    int m_colBeforeHeader = 0;
 };

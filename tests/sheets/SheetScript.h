@@ -3,6 +3,7 @@
 #include "sheets/Keypad.h"
 #include "sheets/SheetGrid.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -15,6 +16,7 @@
 //   "WBS3"       Backspace on weather button 3
 //   "C10,6"      a mouse click on grid cell row 10, column 6
 //   "@3,7"       make row 3, column 7 the current cell from code
+//   "^<Home>" "^C4,2"   a key or a click with Ctrl held down
 // Returns false (with a test failure) on an unknown step.
 struct SheetScript
 {
@@ -42,9 +44,14 @@ struct SheetScript
 
     void Run(const QString &script)
     {
-        for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (QString step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            Qt::KeyboardModifiers modifiers;
+            if (step.startsWith(QLatin1Char('^'))) {
+                modifiers = Qt::ControlModifier;
+                step.remove(0, 1);
+            }
             if (const int key = Key(step)) {
-                QTest::keyClick(&grid, Qt::Key(key));
+                QTest::keyClick(&grid, Qt::Key(key), modifiers);
             } else if (step.startsWith(QLatin1Char('N'))) {
                 static const QStringList captions = {QStringLiteral("0"),  QStringLiteral("1"), QStringLiteral("2"),
                                                      QStringLiteral("3"),  QStringLiteral("4"), QStringLiteral("5"),
@@ -71,11 +78,35 @@ struct SheetScript
                 } else {
                     const QModelIndex index = grid.model()->index(row - 1, column);
                     grid.scrollTo(index);
-                    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+                    QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers, grid.visualRect(index).center());
                 }
             } else {
                 QTest::keyClicks(&grid, step);
             }
         }
+    }
+
+    // The columns of grid row `row` painted in the highlight colour, as the grid shows
+    // them now (a pixel just inside each cell's top left corner, clear of its text).
+    static QList<int> HighlightedColumns(SheetGrid &grid, int row)
+    {
+        const QImage shot = grid.viewport()->grab().toImage();
+        const QPalette::ColorGroup group = grid.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        const QRgb highlight = grid.palette().color(group, QPalette::Highlight).rgb();
+        QList<int> columns;
+        for (int c = 0; c < grid.ColumnCount(); ++c) {
+            const QRect cell = grid.visualRect(grid.model()->index(row - 1, c));
+            const QPoint inside = (QPointF(cell.topLeft() + QPoint(2, 2)) * shot.devicePixelRatio()).toPoint();
+            if (!cell.isEmpty() && shot.valid(inside) && shot.pixel(inside) == highlight)
+                columns << c;
+        }
+        return columns;
+    }
+
+    // The current cell is the one cell selected and the one cell painted highlighted.
+    static void VerifyHighlightOnCurrent(SheetGrid &grid)
+    {
+        QCOMPARE(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.currentIndex()});
+        QCOMPARE(HighlightedColumns(grid, grid.Row()), QList<int>{grid.Col()});
     }
 };

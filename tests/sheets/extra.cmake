@@ -7,3 +7,11 @@ set_tests_properties(sheets_e2e_station_sheet PROPERTIES TIMEOUT 120)
 add_test(NAME sheets_e2e_fishery_sheet
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_fishery_sheet.sh $<TARGET_FILE:nimbora>)
 set_tests_properties(sheets_e2e_fishery_sheet PROPERTIES TIMEOUT 120)
+# The highlight on the station sheet: every way onto a station name, checked on screenshots.
+add_test(NAME sheets_e2e_station_highlight
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_station_highlight.sh $<TARGET_FILE:nimbora>)
+set_tests_properties(sheets_e2e_station_highlight PROPERTIES TIMEOUT 120)
+# A return to the hour field in the middle of the bulletin leaves the first station as it was.
+add_test(NAME sheets_e2e_station_hour
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_station_hour.sh $<TARGET_FILE:nimbora>)
+set_tests_properties(sheets_e2e_station_hour PROPERTIES TIMEOUT 120)

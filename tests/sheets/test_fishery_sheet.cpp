@@ -61,9 +61,10 @@ class TestFisherySheet : public QObject
             return;
         compareCells(s.sheet, cells);
         QCOMPARE(s.sheet.ActiveFisheryGrid(), active);
-        const SheetGrid &grid = s.sheet.Grid(s.sheet.ActiveGridIndex());
+        SheetGrid &grid = s.sheet.Grid(s.sheet.ActiveGridIndex());
         QCOMPARE(QPoint(grid.Col(), grid.Row()), current);
         QVERIFY(grid.hasFocus());
+        SheetScript::VerifyHighlightOnCurrent(grid);
     }
 
 private slots:
@@ -218,6 +219,8 @@ private slots:
         QTest::newRow("Enter on column 11 of row 54") << u"@54,11 <Enter>"_s << u""_s << g1 << QPoint(0, 55);
         QTest::newRow("CR on column 11 of row 55") << u"@55,11 3 NCR"_s << u"1:55,11=3"_s << g1 << QPoint(11, 55);
         QTest::newRow("Enter on column 11 of row 55") << u"@55,11 <Enter>"_s << u""_s << g1 << QPoint(11, 55);
+        // A Ctrl-click on the current cell would take away the highlight, the only mark of it.
+        QTest::newRow("ctrl click on the current cell") << u"@2,3 ^C2,3"_s << u""_s << g1 << QPoint(3, 2);
     }
     void pressureSystems() { runEntry(); }
 

@@ -88,6 +88,8 @@ private slots:
         QTest::newRow("CR on column 5 of row 55") << u"@55,5 NCR"_s << u""_s << QPoint(5, 55);
         QTest::newRow("Enter on column 5 of row 54") << u"@54,5 <Enter>"_s << u""_s << QPoint(0, 55);
         QTest::newRow("AC in any column") << u"@2,2 D1 NAC"_s << u"2,2="_s << QPoint(2, 2);
+        // A Ctrl-click on the current cell would take away the highlight, the only mark of it.
+        QTest::newRow("ctrl click on the current cell") << u"@3,2 ^C3,2 D4"_s << u"3,2=  東"_s << QPoint(2, 3);
     }
 
     void entry()
@@ -103,6 +105,7 @@ private slots:
             QCOMPARE(s.sheet.Grid().Text(at[0].toInt(), at[1].toInt()), cell.mid(eq + 1));
         }
         QCOMPARE(QPoint(s.sheet.Grid().Col(), s.sheet.Grid().Row()), current);
+        SheetScript::VerifyHighlightOnCurrent(s.sheet.Grid());
     }
 };
 

@@ -174,6 +174,49 @@ private slots:
         QCOMPARE(s.sheet.Grid().Col(), 9);
     }
 
+    // Back in the header in the middle of the bulletin: leaving the hour goes on where the
+    // user was, and the first station's values stay as typed.
+    void comingBackToTheHourKeepsTheFirstStation_data()
+    {
+        QTest::addColumn<QString>("leave"); // how the hour is left, then what is entered
+
+        QTest::newRow("tab") << u"<Tab> D8 <Enter> 9"_s;
+        QTest::newRow("direction button") << u"D8 <Enter> 9"_s;
+        QTest::newRow("weather button") << u"W4 D8 <Enter> 9"_s;
+        QTest::newRow("number button") << u"N9 D8 <Enter> 9"_s;
+    }
+
+    void comingBackToTheHourKeepsTheFirstStation()
+    {
+        QFETCH(QString, leave);
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.sheet));
+        SheetGrid &grid = s.sheet.Grid();
+        QLineEdit *hour = s.sheet.HeaderField(HeaderHour);
+        s.script.Run(u"@1,1 D0 <Enter> 5 <Enter> W1 <Enter> 1013 <Enter> 15 <Enter>"_s);
+        QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(1, 2));
+
+        QTest::mouseClick(hour, Qt::LeftButton);
+        QTRY_VERIFY(hour->hasFocus());
+        QTest::keyClicks(hour, u"9"_s);
+        if (leave.startsWith(u"<Tab>"_s)) {
+            QTest::keyClick(hour, Qt::Key_Tab);
+            QTRY_VERIFY(grid.hasFocus());
+            leave = leave.mid(5);
+        }
+        s.script.Run(leave);
+        QTRY_VERIFY(grid.hasFocus());
+
+        const QStringList first = {u"  北"_s, u"5"_s, u"    晴"_s, u"1013"_s, u"15"_s};
+        for (int c = 1; c <= 5; ++c)
+            QCOMPARE(grid.Text(1, c), first[c - 1]);
+        QCOMPARE(grid.Text(2, 1), u"  南"_s);
+        QCOMPARE(grid.Text(2, 2), u"9"_s);
+        QCOMPARE(hour->text(), u"9"_s);
+        QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(2, 2));
+        SheetScript::VerifyHighlightOnCurrent(grid);
+    }
+
     void entry_data()
     {
         QTest::addColumn<QString>("start"); // "@row,column"
@@ -269,6 +312,46 @@ private slots:
             QCOMPARE(s.sheet.Grid().Text(at[0].toInt(), at[1].toInt()), cell.mid(eq + 1));
         }
         QCOMPARE(QPoint(s.sheet.Grid().Col(), s.sheet.Grid().Row()), current);
+        QCOMPARE(s.sheet.Grid().selectionModel()->selectedIndexes(), QModelIndexList{s.sheet.Grid().currentIndex()});
+    }
+
+    // Every way onto a name cell ends on a value cell, and the highlight, all the user
+    // sees of the current cell, is on that value cell: typing goes where it is shown, and
+    // the next Right goes on from the cell shown.
+    void highlightPassesOverTheNames_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QPoint>("current"); // (column, row)
+        QTest::newRow("click main name") << u"@3,7 C10,0"_s << QPoint(1, 10);
+        QTest::newRow("click aux name from aux block") << u"@3,7 C10,6"_s << QPoint(5, 10);
+        QTest::newRow("click aux name from main block") << u"@8,3 C9,6"_s << QPoint(5, 9);
+        QTest::newRow("click aux name from column 5") << u"@9,5 C9,6"_s << QPoint(7, 9);
+        QTest::newRow("home") << u"@8,4 <Home>"_s << QPoint(1, 8);
+        QTest::newRow("home in aux block") << u"@8,10 <Home>"_s << QPoint(1, 8);
+        QTest::newRow("ctrl home") << u"@8,4 ^<Home>"_s << QPoint(1, 1);
+        QTest::newRow("left from column 1") << u"@8,1 <Left>"_s << QPoint(1, 8);
+        QTest::newRow("right from column 5") << u"@8,5 <Right>"_s << QPoint(7, 8);
+        QTest::newRow("left from column 7") << u"@8,7 <Left>"_s << QPoint(5, 8);
+        QTest::newRow("enter on main name") << u"@8,0 <Enter>"_s << QPoint(2, 8);
+        QTest::newRow("ctrl click on the current cell") << u"@8,4 ^C8,4"_s << QPoint(4, 8);
+    }
+
+    void highlightPassesOverTheNames()
+    {
+        QFETCH(QString, script);
+        QFETCH(QPoint, current);
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.sheet));
+        SheetGrid &grid = s.sheet.Grid();
+        s.script.Run(script);
+        QCOMPARE(QPoint(grid.Col(), grid.Row()), current);
+        SheetScript::VerifyHighlightOnCurrent(grid);
+        if (QTest::currentTestFailed())
+            return;
+        const int next = current.x() + 1 == StationRules::kAuxiliaryBlock ? current.x() + 2 : current.x() + 1;
+        s.script.Run(u"<Right>"_s);
+        QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(next, current.y()));
+        SheetScript::VerifyHighlightOnCurrent(grid);
     }
 
     void keypadGivesTheFocusBackToTheGrid()
