@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -1,3 +1,7 @@
+# The browser window's tests serve their pages on the loopback interface.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Network)
+target_link_libraries(auxiliary_test_browser_window PRIVATE Qt6::Network)
+
 # The browser window's tests once more on a private X server, where the page engine
 # draws through OpenGL (the offscreen platform has none).
 add_test(NAME auxiliary_test_browser_window_on_x
