@@ -3,6 +3,7 @@
 #include "auxiliary/BrowserPage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
@@ -162,7 +163,7 @@ QStringList ModuleCandidates()
 {
     const QString folder = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral("/" NIMBORA_WEBPAGE_MODULE);
-    return {folder + name, folder + QStringLiteral("/" NIMBORA_MODULE_DIR_FROM_BIN) + name};
+    return {folder + name, QDir::cleanPath(folder + QStringLiteral("/" NIMBORA_MODULE_DIR_FROM_BIN) + name)};
 }
 
 } // namespace
