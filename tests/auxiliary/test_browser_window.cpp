@@ -535,6 +535,42 @@ private slots:
         QCOMPARE(main.MdiArea()->activeSubWindow()->widget(), shown);
         QVERIFY(app.prompts.shown.isEmpty());
     }
+
+    void theMainWindowKeepsItsStateWhenThePageEngineStartsLater()
+    {
+        AppTestFixture app;
+        const QUrl start = LocalStartPage();
+        const QUrl search = pages->Url(u"search"_s);
+        app.ctx.windows.Register(u"frmBrowser"_s, {WindowRegistry::Kind::Child,
+                                                   [start, search] {
+                                                       return new BrowserWindow(BrowserWindow::Addresses{start, search});
+                                                   },
+                                                   {}});
+        MainWindow main(app.ctx);
+        main.LoadMainWindow();
+        main.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *shown = main.findChild<BrowserWindow *>(u"frmBrowser"_s);
+        QVERIFY(shown);
+        QTRY_COMPARE(shown->windowTitle(), u"local start"_s);
+        QVERIFY(!shown->EngineStarted());
+        QTest::qWait(200);
+        const QRect placement = main.geometry();
+        QMdiSubWindow *sub = main.MdiArea()->activeSubWindow();
+        QVERIFY(sub->isMaximized());
+
+        shown->AddressBox()->setEditText(pages->Url(u"a"_s).toString());
+        QTest::keyClick(shown->AddressBox(), Qt::Key_Return);
+        QTRY_COMPARE(shown->windowTitle(), u"a"_s);
+        QVERIFY(shown->EngineStarted());
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::qWait(200);
+        QVERIFY(main.windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(main.geometry(), placement);
+        QCOMPARE(main.MdiArea()->activeSubWindow(), sub);
+        QVERIFY(sub->isMaximized());
+        QVERIFY(main.windowTitle().endsWith(u" - [a]"_s));
+    }
 };
 
 int main(int argc, char *argv[])
