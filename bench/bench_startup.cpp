@@ -1,9 +1,9 @@
 // Start-up with the splash time 0: from the start to the main window shown on screen,
 // with the browser window opening at start-up and without it; the time until the
-// browser's start page has loaded; and the resident memory at rest (the program, and the
-// page renderer processes it started). Needs a display: run it under xvfb-run, or with
-// QT_QPA_PLATFORM=offscreen. The benchmarks without the browser run first, before the
-// page engine has been started in this process.
+// browser's start page has loaded (in the light view: the page engine starts only for a
+// web page); and the resident memory at rest (the program, and any page renderer processes
+// it started). Needs a display: run it under xvfb-run, or with QT_QPA_PLATFORM=offscreen.
+// bench/memory_at_rest.sh measures the real program's memory at rest.
 #include "app/AppContext.h"
 #include "app/AppWindows.h"
 #include "app/JapaneseUi.h"
@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <unistd.h>

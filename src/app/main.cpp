@@ -11,10 +11,6 @@
 
 int main(int argc, char *argv[])
 {
-    // The browser window's page engine shares its OpenGL contexts; this must be said
-    // before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-
     // --help and --version print and end: a core application serves them, so that they
     // work where there is no display (a terminal over ssh, a package check).
     if (AsksOnlyForText(argc, argv)) {

@@ -1,23 +1,17 @@
 #include "auxiliary/BrowserWindow.h"
 
 #include "auxiliary/AuxiliaryTexts.h"
+#include "auxiliary/LightPage.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
-#include <QWebEngineHistory>
-#include <QWebEngineHttpRequest>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QWindow>
 #include <cmath>
 
@@ -44,37 +38,46 @@ QStyle::StandardPixmap iconOf(const QString &key)
     return QStyle::SP_FileDialogContentsView; // Search
 }
 
-// The page view draws through OpenGL, which needs the main window's own window to be made
-// for it. A hidden OpenGL stand-in tells the main window so before it is first put on the
-// screen; otherwise the main window is made afresh (it flickers and gets a new window id)
-// when the page engine starts. Only on the desktop's display servers: elsewhere (the
-// offscreen platform) the page is drawn without OpenGL and the stand-in cannot be made.
-void AddSurfaceHint(QWidget *window)
+const AuxiliaryTexts::EngineRefusalText &TextOf(PageEngine::Refusal refusal)
 {
-    const QString platform = QGuiApplication::platformName();
-    if ((platform == u"xcb" || platform.startsWith(u"wayland")) && QOpenGLContext::globalShareContext()) {
-        auto *hint = new QOpenGLWidget(window);
-        hint->setObjectName(QStringLiteral("surfaceHint"));
-        hint->hide();
+    using PageEngine::Refusal;
+    switch (refusal) {
+    case Refusal::RootWithSandbox:
+        return AuxiliaryTexts::kRootWithSandbox;
+    case Refusal::NoUserNamespaces:
+        return AuxiliaryTexts::kNoUserNamespaces;
+    case Refusal::NoHelper:
+        return AuxiliaryTexts::kNoHelper;
+    case Refusal::NoResources:
+        return AuxiliaryTexts::kNoResources;
+    case Refusal::NoGraphics:
+        return AuxiliaryTexts::kNoGraphics;
+    case Refusal::NoModule:
+    case Refusal::None:
+        break;
     }
+    return AuxiliaryTexts::kNoModule;
+}
+
+QString Text(const char16_t *text)
+{
+    return QString::fromUtf16(text);
 }
 } // namespace
 
 BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
     : QWidget(parent), m_addresses(addresses), m_toolBar(new QToolBar(this)), m_addressPanel(new QWidget(this)),
       m_addressLabel(new QLabel(QString::fromUtf16(AuxiliaryTexts::kAddressLabel), m_addressPanel)),
-      m_address(new QComboBox(m_addressPanel)), m_viewPlace(new QWidget(this))
+      m_address(new QComboBox(m_addressPanel)), m_pages(new QStackedWidget(this)),
+      m_light(new LightPage(*this, m_pages)), m_front(m_light)
 {
     setWindowTitle(QStringLiteral(" "));
     m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
     m_addressPanel->setObjectName(QStringLiteral("picAddress"));
     m_addressLabel->setObjectName(QStringLiteral("lblAddress"));
     m_address->setObjectName(QStringLiteral("cboAddress"));
-    AddSurfaceHint(this);
-    m_viewPlace->setAutoFillBackground(true);
-    QPalette white = m_viewPlace->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_viewPlace->setPalette(white);
+    m_pages->setObjectName(QStringLiteral("brwWebBrowser"));
+    m_pages->addWidget(m_light);
     m_timer.setObjectName(QStringLiteral("timTimer"));
     m_timer.setInterval(kTimerMilliseconds);
 
@@ -87,69 +90,34 @@ BrowserWindow::BrowserWindow(const Addresses &addresses, QWidget *parent)
     m_address->setInsertPolicy(QComboBox::NoInsert);
     m_address->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_address->setMinimumContentsLength(10);
+    // The keyboard's keys go to the box, which hands them to its line edit past any filter;
+    // keys sent to the line edit itself do not pass the box.
+    m_address->installEventFilter(this);
     m_address->lineEdit()->installEventFilter(this);
     // Chosen from the list. Enter in the box is handled by the event filter and never
-    // reaches the box's own Enter handling, so one Enter is one navigation.
+    // reaches the box's own Enter handling (which ignores a text not in the list), so one
+    // Enter is one navigation.
     connect(m_address, &QComboBox::activated, this, [this] { NavigateToAddressBoxText(); });
 
     connect(&m_timer, &QTimer::timeout, this, &BrowserWindow::OnTimer);
 }
 
-void BrowserWindow::CreateViewWhenOnScreen()
+BrowserWindow::~BrowserWindow()
 {
-    // Starting the page engine takes a noticeable moment the first time: the main window
-    // is put on the screen first. A window that never gets there waits at most 2 s.
-    const QWindow *topLevel = window()->windowHandle();
-    if ((!topLevel || !topLevel->isExposed()) && ++m_waitsForScreen < 200) {
-        QTimer::singleShot(10, this, &BrowserWindow::CreateViewWhenOnScreen);
-        return;
-    }
-    CreateView();
+    // The engine's view may still report while it goes: nothing it says reaches this window.
+    m_front = m_light;
+    m_web.reset();
 }
 
-void BrowserWindow::CreateView()
+QWidget *BrowserWindow::View() const
 {
-    if (m_view)
-        return;
-    m_view = new QWebEngineView(this);
-    m_view->setObjectName(QStringLiteral("brwWebBrowser"));
-    connect(m_view, &QWebEngineView::loadStarted, this, [this] {
-        m_requested = false;
-        m_loading = true;
-    });
-    connect(m_view, &QWebEngineView::loadFinished, this, [this] {
-        m_requested = false;
-        m_loading = false;
-        ShowLocationName();
-    });
-    // This browser has one window: a page that asks for a new one opens in this one.
-    connect(m_view->page(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
-        m_timer.start();
-        Navigate(request.requestedUrl());
-    });
-    // A jump within the page changes the address without a load: it ends the request.
-    connect(m_view, &QWebEngineView::urlChanged, this, [this] {
-        if (m_requested && !m_loading) {
-            m_requested = false;
-            ShowLocationName();
-        }
-    });
-    connect(m_view, &QWebEngineView::titleChanged, this, [this] {
-        if (!IsBusy())
-            ShowLocationName();
-    });
-    delete m_viewPlace;
-    m_viewPlace = nullptr;
-    LayOut();
-    m_view->show();
-    if (m_pendingAddress.isValid()) {
-        const QUrl address = m_pendingAddress;
-        m_pendingAddress.clear();
-        Navigate(address, m_pendingAfresh);
-    }
+    return m_front->Widget();
 }
 
-BrowserWindow::~BrowserWindow() = default;
+QUrl BrowserWindow::Address() const
+{
+    return m_front->Url();
+}
 
 int BrowserWindow::TwipsToPixelsX(int twips) const
 {
@@ -182,7 +150,6 @@ void BrowserWindow::showEvent(QShowEvent *event)
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->showMaximized();
     LoadBrowserWindow();
-    CreateViewWhenOnScreen();
 }
 
 void BrowserWindow::LoadBrowserWindow()
@@ -215,9 +182,8 @@ void BrowserWindow::LayOut()
     m_addressPanel->setGeometry(0, toolBarHeight, width(), comboTop + comboHeight + TwipsToPixelsY(kMarginTwips));
 
     const int viewTop = m_addressPanel->y() + m_addressPanel->height();
-    QWidget *page = m_view ? static_cast<QWidget *>(m_view) : m_viewPlace;
-    page->setGeometry(margin, viewTop, std::max(0, width() - inner),
-                      std::max(0, height() - viewTop - TwipsToPixelsY(kInnerMarginTwips)));
+    m_pages->setGeometry(margin, viewTop, std::max(0, width() - inner),
+                         std::max(0, height() - viewTop - TwipsToPixelsY(kInnerMarginTwips)));
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent *event)
@@ -228,7 +194,7 @@ void BrowserWindow::resizeEvent(QResizeEvent *event)
 
 bool BrowserWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_address->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == m_address || watched == m_address->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             NavigateToAddressBoxText();
@@ -252,18 +218,164 @@ void BrowserWindow::Navigate(const QUrl &address, bool fetchAfresh)
     if (!address.isValid())
         return;
     MarkRequested();
-    if (!m_view) {
-        m_pendingAddress = address;
-        m_pendingAfresh = fetchAfresh;
+    if (m_web && m_front == m_web.get()) {
+        m_web->Load(address, fetchAfresh);
         return;
     }
-    if (fetchAfresh) {
-        QWebEngineHttpRequest request(address);
-        request.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache"));
-        request.setHeader(QByteArrayLiteral("Pragma"), QByteArrayLiteral("no-cache"));
-        m_view->load(request);
-    } else {
-        m_view->load(address);
+    if (LightPage::CanShow(address)) {
+        m_webAhead = false;
+        m_light->Load(address, fetchAfresh);
+        return;
+    }
+    m_pendingAddress = address;
+    m_pendingAfresh = fetchAfresh;
+    StartEngineWhenOnScreen();
+}
+
+void BrowserWindow::StartEngineWhenOnScreen()
+{
+    // Starting the page engine takes a noticeable moment the first time, and remakes the
+    // main window's own window for OpenGL: the main window is put on the screen first. A
+    // window that never gets there waits at most 2 s.
+    const QWindow *topLevel = window()->windowHandle();
+    const bool onScreen = m_web || (topLevel && topLevel->isExposed());
+    if (!onScreen && m_waitsForScreen < 200) {
+        if (!m_waitingForScreen) {
+            m_waitingForScreen = true;
+            QTimer::singleShot(10, this, [this] {
+                m_waitingForScreen = false;
+                ++m_waitsForScreen;
+                if (m_pendingAddress.isValid())
+                    StartEngineWhenOnScreen();
+            });
+        }
+        return;
+    }
+    StartEngine();
+}
+
+void BrowserWindow::StartEngine()
+{
+    const QUrl address = m_pendingAddress;
+    m_pendingAddress.clear();
+    if (!m_web) {
+        PageEngine::Start start = PageEngine::StartPage(m_pages, *this);
+        if (!start.page) {
+            ShowRefusal(start.refusal, address, start.detail);
+            return;
+        }
+        m_web.reset(start.page);
+        m_pages->addWidget(m_web->Widget());
+    }
+    // A new run of the engine's pages, after the light view's current page.
+    m_webFirstIndex = m_web->Url().isEmpty() ? 0 : m_web->HistoryIndex() + 1;
+    m_webAhead = false;
+    BringToFront(*m_web);
+    m_web->Load(address, m_pendingAfresh);
+}
+
+void BrowserWindow::ShowRefusal(PageEngine::Refusal refusal, const QUrl &address, const QString &detail)
+{
+    const AuxiliaryTexts::EngineRefusalText &text = TextOf(refusal);
+    QString body = QStringLiteral("<h2>%1</h2><p>%2</p><p><b>%3</b></p><p>%4</p>")
+                       .arg(Text(AuxiliaryTexts::kEngineRefusedTitle), Text(AuxiliaryTexts::kEngineRefusedLead),
+                            address.toDisplayString().toHtmlEscaped(), Text(text.reason));
+    if (!detail.isEmpty())
+        body += QStringLiteral("<p><tt>%1</tt></p>").arg(detail.toHtmlEscaped());
+    body += QStringLiteral("<p>%1</p><p>%2</p>").arg(Text(text.remedy), Text(AuxiliaryTexts::kEngineRefusedClosing));
+    m_webAhead = false;
+    BringToFront(*m_light);
+    m_light->ShowMessage(Text(AuxiliaryTexts::kEngineRefusedTitle), body);
+}
+
+void BrowserWindow::BringToFront(BrowserPage &page)
+{
+    m_front = &page;
+    m_pages->setCurrentWidget(page.Widget());
+}
+
+void BrowserWindow::OnLoadStarted(BrowserPage &page)
+{
+    if (&page != m_front)
+        return;
+    m_requested = false;
+    m_loading = true;
+}
+
+void BrowserWindow::OnLoadFinished(BrowserPage &page)
+{
+    if (&page != m_front)
+        return;
+    m_requested = false;
+    m_loading = false;
+    ShowLocationName();
+}
+
+void BrowserWindow::OnUrlChanged(BrowserPage &page)
+{
+    // A jump within the page changes the address without a load: it ends the request.
+    if (&page == m_front && m_requested && !m_loading) {
+        m_requested = false;
+        ShowLocationName();
+    }
+}
+
+void BrowserWindow::OnTitleChanged(BrowserPage &page)
+{
+    if (&page == m_front && !IsBusy())
+        ShowLocationName();
+}
+
+void BrowserWindow::OnAddressAsked(BrowserPage &page, const QUrl &address)
+{
+    // This browser has one window: a page that asks for a new one opens in this one.
+    if (&page != m_front)
+        return;
+    m_timer.start();
+    Navigate(address);
+}
+
+void BrowserWindow::GoBack()
+{
+    if (m_front == m_light) {
+        if (m_light->CanGoBack()) {
+            MarkRequested();
+            m_light->Back();
+        }
+        return;
+    }
+    if (m_web->HistoryIndex() > m_webFirstIndex && m_web->CanGoBack()) {
+        MarkRequested();
+        m_web->Back();
+        return;
+    }
+    if (m_light->Url().isEmpty())
+        return; // the engine's first page is the first of all
+    // Back past the engine's first page: the light view's page, as it was left.
+    m_web->Stop();
+    m_requested = false;
+    m_loading = false;
+    m_webAhead = true;
+    BringToFront(*m_light);
+    ShowLocationName();
+}
+
+void BrowserWindow::GoForward()
+{
+    if (m_front != m_light) {
+        if (m_web->CanGoForward()) {
+            MarkRequested();
+            m_web->Forward();
+        }
+        return;
+    }
+    if (m_light->CanGoForward()) {
+        MarkRequested();
+        m_light->Forward();
+    } else if (m_webAhead) {
+        m_webAhead = false;
+        BringToFront(*m_web);
+        ShowLocationName();
     }
 }
 
@@ -276,22 +388,14 @@ void BrowserWindow::MarkRequested()
 void BrowserWindow::OnToolButton(const QString &key)
 {
     m_timer.start();
-    if (!m_view && key != u"Home" && key != u"Search" && key != u"Stop")
-        return; // nothing to go back to or reload yet
     if (key == u"Back") {
-        if (m_view->history()->canGoBack()) {
-            MarkRequested();
-            m_view->back();
-        }
+        GoBack();
     } else if (key == u"Forward") {
-        if (m_view->history()->canGoForward()) {
-            MarkRequested();
-            m_view->forward();
-        }
+        GoForward();
     } else if (key == u"Refresh") {
-        if (!m_view->url().isEmpty()) {
+        if (!m_front->Url().isEmpty()) {
             MarkRequested();
-            m_view->reload();
+            m_front->Reload();
         }
     } else if (key == u"Home") {
         Navigate(m_addresses.home);
@@ -302,8 +406,7 @@ void BrowserWindow::OnToolButton(const QString &key)
         m_requested = false;
         m_loading = false;
         m_pendingAddress.clear();
-        if (m_view)
-            m_view->stop();
+        m_front->Stop();
         ShowLocationName();
     }
 }
@@ -311,8 +414,9 @@ void BrowserWindow::OnToolButton(const QString &key)
 void BrowserWindow::OnTimer()
 {
     // A request that the page never took up (an address it was already showing) does not
-    // keep the window connecting for ever; a real load starts well within this time.
-    if (m_requested && !m_loading && m_view && m_requestClock.hasExpired(kUnansweredRequestMs))
+    // keep the window connecting for ever; a real load starts well within this time. One
+    // that waits for the page engine to start is not given up.
+    if (m_requested && !m_loading && !m_pendingAddress.isValid() && m_requestClock.hasExpired(kUnansweredRequestMs))
         m_requested = false;
     if (IsBusy()) {
         setWindowTitle(QString::fromUtf16(AuxiliaryTexts::kConnecting));
@@ -324,9 +428,9 @@ void BrowserWindow::OnTimer()
 
 void BrowserWindow::ShowLocationName()
 {
-    QString name = m_view ? m_view->title() : QString();
-    if (name.isEmpty() && m_view)
-        name = m_view->url().toString();
+    QString name = m_front->Title();
+    if (name.isEmpty())
+        name = m_front->Url().toString();
     // An empty caption would leave the window list without a name for this window.
     setWindowTitle(name.isEmpty() ? QStringLiteral(" ") : name);
 }

@@ -1,22 +1,32 @@
 #pragma once
 
+#include "auxiliary/BrowserPage.h"
+#include "auxiliary/PageEngine.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 
+class LightPage;
 class QComboBox;
 class QLabel;
+class QStackedWidget;
 class QToolBar;
-class QWebEngineView;
 
 // The small web browser inside the main window ("frmBrowser"): a toolbar (back,
 // forward, stop, refresh, home, search), the address box with its label, and the page.
 // Opened maximised. Its caption reads "接続中..." while a page loads and the page's
 // title otherwise. Nothing here waits for the network: a page that does not load
-// leaves the window as usable as before. The page engine is started only once the
-// main window is on the screen, so that start-up does not wait for it either.
-class BrowserWindow : public QWidget
+// leaves the window as usable as before.
+//
+// Two views share the page's place. The light view shows the start page that comes with the
+// program, and the program's own messages; the page engine (PageEngine) starts only when a
+// web address is opened, once the main window is on the screen, and then shows every page
+// until the user goes back past its first one. Where the engine cannot start, the light view
+// says why and how to allow it; nothing the engine needs can end the program.
+class BrowserWindow : public QWidget, private BrowserPageListener
 {
     Q_OBJECT
 public:
@@ -39,8 +49,11 @@ public:
     // True from a navigation request until the page has finished loading (or Stop).
     bool IsBusy() const { return m_requested || m_loading; }
 
-    // The page view; nullptr until the page engine has been started after the window was shown.
-    QWebEngineView *View() const { return m_view; }
+    // The view in front (the light view until the page engine shows a page) and its address.
+    QWidget *View() const;
+    QUrl Address() const;
+    // True once the page engine runs in this window.
+    bool EngineStarted() const { return m_web != nullptr; }
     QComboBox *AddressBox() const { return m_address; }
     QTimer &StatusTimer() { return m_timer; }
 
@@ -54,13 +67,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void OnLoadStarted(BrowserPage &page) override;
+    void OnLoadFinished(BrowserPage &page) override;
+    void OnUrlChanged(BrowserPage &page) override;
+    void OnTitleChanged(BrowserPage &page) override;
+    void OnAddressAsked(BrowserPage &page, const QUrl &address) override;
+
     void BuildToolBar();
-    void CreateViewWhenOnScreen();
-    void CreateView();
     void LoadBrowserWindow();
     void LayOut();
     void Navigate(const QUrl &address, bool fetchAfresh = false);
     void NavigateToAddressBoxText();
+    void StartEngineWhenOnScreen();
+    void StartEngine();
+    void ShowRefusal(PageEngine::Refusal refusal, const QUrl &address, const QString &detail);
+    void BringToFront(BrowserPage &page);
+    void GoBack();
+    void GoForward();
     void OnToolButton(const QString &key);
     void OnTimer();
     void MarkRequested();
@@ -72,10 +95,17 @@ private:
     QWidget *m_addressPanel;
     QLabel *m_addressLabel;
     QComboBox *m_address;
-    QWidget *m_viewPlace; // stands where the page goes until the view exists
-    QWebEngineView *m_view = nullptr;
-    QUrl m_pendingAddress; // asked for before the view existed
+    QStackedWidget *m_pages;            // the page's place, "brwWebBrowser"
+    LightPage *m_light;                 // a child of m_pages
+    std::unique_ptr<BrowserPage> m_web; // the page engine's view, once started
+    BrowserPage *m_front;               // m_light or m_web
+    // The engine's pages follow the light view's in one history: the engine's first page of
+    // the current run, and whether Forward in the light view leads back to the engine.
+    int m_webFirstIndex = 0;
+    bool m_webAhead = false;
+    QUrl m_pendingAddress; // a web address asked for before the engine runs
     bool m_pendingAfresh = false;
+    bool m_waitingForScreen = false;
     int m_waitsForScreen = 0;
     QTimer m_timer;
     bool m_loaded = false;    // the load step ran

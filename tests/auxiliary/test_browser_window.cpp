@@ -4,6 +4,7 @@
 #include "auxiliary/AuxiliaryTexts.h"
 #include "auxiliary/AuxiliaryWindows.h"
 #include "auxiliary/BrowserWindow.h"
+#include "auxiliary/LightPage.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -17,17 +18,19 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QWindow>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 const QString kConnecting = QString::fromUtf16(AuxiliaryTexts::kConnecting);
+const QString kRefused = QString::fromUtf16(AuxiliaryTexts::kEngineRefusedTitle);
 
 // Serves small pages on 127.0.0.1: "/<name>" answers a page titled <name>; "/slow"
 // answers only when ReleaseSlow() is called, so a load can be caught while it runs.
@@ -76,8 +79,8 @@ private:
         requests << path;
         if (path == u"slow")
             m_held << socket;
-        else if (path == u"links")
-            Answer(socket, path, u"<a id=\"out\" href=\"/opened\" target=\"_blank\">out</a>"_s);
+        else if (path == u"popup")
+            Answer(socket, path, u"<script>window.open('/opened', '_blank');</script>"_s);
         else
             Answer(socket, path);
     }
@@ -100,6 +103,45 @@ QAction *button(BrowserWindow &browser, const QString &key)
 {
     return browser.findChild<QAction *>(key);
 }
+
+// An environment variable set (or unset) for one test, as it was afterwards.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, std::optional<QByteArray> value) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_before = qgetenv(name);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (m_before)
+            qputenv(m_name, *m_before);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+    std::optional<QByteArray> m_before;
+};
+
+// Clicks the link with the given text in the light view, as a user does with the mouse.
+void ClickLink(QTextBrowser &view, const QString &text)
+{
+    const QTextCursor found = view.document()->find(text);
+    QVERIFY2(!found.isNull(), qPrintable(text));
+    QTextCursor inside(view.document());
+    inside.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    const QPoint point = view.cursorRect(inside).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, point);
+}
 } // namespace
 
 class TestBrowserWindow : public QObject
@@ -108,6 +150,34 @@ class TestBrowserWindow : public QObject
 
     std::unique_ptr<LoopbackPages> pages;
     std::unique_ptr<BrowserWindow> browser;
+    QTemporaryDir pageFolder;
+
+    // A page of the program's own with links to the loopback pages "a" and "b": the light view shows it.
+    QUrl LocalStartPage()
+    {
+        const QString path = pageFolder.filePath(u"start.html"_s);
+        QFile file(path);
+        if (!file.exists()) {
+            [&] { QVERIFY(file.open(QIODevice::WriteOnly)); }();
+            file.write(u"<html><head><title>local start</title></head><body><p><a href=\"%1\">link a</a></p>"
+                       "<p><a href=\"%2\">link b</a></p></body></html>"_s.arg(pages->Url(u"a"_s).toString(),
+                                                                               pages->Url(u"b"_s).toString())
+                           .toUtf8());
+        }
+        return QUrl::fromLocalFile(path);
+    }
+
+    // A browser opened at the local start page, shown in the light view.
+    void OpenAtLocalStart()
+    {
+        browser = std::make_unique<BrowserWindow>(BrowserWindow::Addresses{LocalStartPage(), pages->Url(u"search"_s)});
+        browser->resize(640, 480);
+        browser->show();
+        QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
+    }
+
+    QTextBrowser &Light() { return *browser->findChild<QTextBrowser *>(u"lightPage"_s); }
+    QWidget *LightView() { return &Light(); }
 
     // A browser opened at "start", with that page loaded.
     void OpenAtStart()
@@ -147,21 +217,27 @@ private slots:
     void enterNavigatesAndTypingAloneDoesNot_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::addColumn<bool>("toTheBox");
+        // The keyboard's keys reach the box, which hands them to its line edit.
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Return to the line edit") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter to the line edit") << int(Qt::Key_Enter) << false;
     }
     void enterNavigatesAndTypingAloneDoesNot()
     {
         QFETCH(int, key);
+        QFETCH(bool, toTheBox);
         OpenAtStart();
         QLineEdit *edit = browser->AddressBox()->lineEdit();
+        QWidget *target = toTheBox ? static_cast<QWidget *>(browser->AddressBox()) : edit;
         edit->selectAll();
-        QTest::keyClicks(edit, pages->Url(u"typed"_s).toString());
+        QTest::keyClicks(target, pages->Url(u"typed"_s).toString());
         QTest::qWait(300);
         QCOMPARE(pages->requests, QStringList{u"start"_s});
         QCOMPARE(browser->windowTitle(), u"start"_s);
 
-        QTest::keyClick(edit, Qt::Key(key));
+        QTest::keyClick(target, Qt::Key(key));
         QTRY_COMPARE(browser->windowTitle(), u"typed"_s);
         QCOMPARE(pages->requests, (QStringList{u"start"_s, u"typed"_s})); // one Enter, one load
         // Navigating elsewhere adds nothing to the list.
@@ -223,7 +299,7 @@ private slots:
         jump.setFragment(u"below"_s);
         browser->AddressBox()->setEditText(jump.toString());
         QTest::keyClick(browser->AddressBox()->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE(browser->View()->url(), jump);
+        QTRY_COMPARE(browser->Address(), jump);
         QTRY_VERIFY(!browser->IsBusy());
         QTRY_COMPARE(browser->windowTitle(), u"start"_s);
         QTRY_VERIFY(!browser->StatusTimer().isActive());
@@ -235,15 +311,13 @@ private slots:
         QTRY_VERIFY(!browser->StatusTimer().isActive());
     }
 
-    void aLinkToANewWindowOpensHere()
+    void aPageAskingForANewWindowOpensItHere()
     {
         OpenAtStart();
-        browser->AddressBox()->setEditText(pages->Url(u"links"_s).toString());
-        QTest::keyClick(browser->AddressBox()->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE(browser->windowTitle(), u"links"_s);
-        browser->View()->page()->runJavaScript(u"document.getElementById('out').click();"_s);
+        browser->AddressBox()->setEditText(pages->Url(u"popup"_s).toString());
+        QTest::keyClick(browser->AddressBox(), Qt::Key_Return);
         QTRY_COMPARE(browser->windowTitle(), u"opened"_s);
-        QCOMPARE(browser->View()->url(), pages->Url(u"opened"_s));
+        QCOMPARE(browser->Address(), pages->Url(u"opened"_s));
     }
 
     void backOnTheFirstPageDoesNothing()
@@ -252,7 +326,7 @@ private slots:
         button(*browser, u"Back"_s)->trigger();
         QTest::qWait(200);
         QCOMPARE(browser->windowTitle(), u"start"_s);
-        QCOMPARE(browser->View()->url(), pages->Url(u"start"_s));
+        QCOMPARE(browser->Address(), pages->Url(u"start"_s));
         QVERIFY(!browser->IsBusy());
         QVERIFY(!browser->StatusTimer().isActive());
         QCOMPARE(pages->requests, QStringList{u"start"_s});
@@ -320,6 +394,110 @@ private slots:
         browser->show();
         QTRY_COMPARE(browser->windowTitle(), u"Nimbora スタートページ"_s);
         QVERIFY(pages->requests.isEmpty());
+        // Shown by the light view: the page engine is not started for it.
+        QVERIFY(!browser->EngineStarted());
+        QCOMPARE(browser->View()->objectName(), u"lightPage"_s);
+        QVERIFY(Light().toPlainText().contains(u"気象通報"_s));
+    }
+
+    void aWebLinkOfTheLightViewOpensInThePageEngineAndBackReturns()
+    {
+        OpenAtLocalStart();
+        QVERIFY(!browser->EngineStarted());
+        ClickLink(Light(), u"link a"_s);
+        QTRY_COMPARE(browser->windowTitle(), u"a"_s);
+        QVERIFY(browser->EngineStarted());
+        QVERIFY(browser->View() != LightView());
+        QCOMPARE(browser->Address(), pages->Url(u"a"_s));
+
+        // Back past the engine's first page: the light view's page as it was; Forward: the
+        // engine's page again, not fetched again.
+        button(*browser, u"Back"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
+        QCOMPARE(browser->View(), LightView());
+        QVERIFY(!browser->IsBusy());
+        button(*browser, u"Forward"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), u"a"_s);
+        QCOMPARE(browser->Address(), pages->Url(u"a"_s));
+        QCOMPARE(pages->requests, QStringList{u"a"_s});
+
+        // Another link from the start page: Back from it returns to the start page, not to "a".
+        button(*browser, u"Back"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
+        ClickLink(Light(), u"link b"_s);
+        QTRY_COMPARE(browser->windowTitle(), u"b"_s);
+        button(*browser, u"Back"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
+        QCOMPARE(browser->View(), LightView());
+        // Nothing before the start page, and Forward after it leads to "b" only.
+        button(*browser, u"Back"_s)->trigger();
+        QTest::qWait(100);
+        QCOMPARE(browser->windowTitle(), u"local start"_s);
+        button(*browser, u"Forward"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), u"b"_s);
+        button(*browser, u"Forward"_s)->trigger();
+        QTest::qWait(200);
+        QCOMPARE(browser->windowTitle(), u"b"_s);
+        QCOMPARE(pages->requests, (QStringList{u"a"_s, u"b"_s}));
+
+        // Home while the engine shows the pages: the start page again.
+        button(*browser, u"Home"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
+    }
+
+    void whereThePageEngineCannotStartTheWindowSaysWhyAndGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value"); // empty: unset
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("remedy");
+        using namespace AuxiliaryTexts;
+        QTest::newRow("root with the sandbox on")
+            << "QTWEBENGINE_DISABLE_SANDBOX"_ba << QByteArray() << QString::fromUtf16(kRootWithSandbox.reason)
+            << u"QTWEBENGINE_DISABLE_SANDBOX=1"_s;
+        QTest::newRow("no helper program") << "QTWEBENGINEPROCESS_PATH"_ba << "/nonexistent/QtWebEngineProcess"_ba
+                                           << QString::fromUtf16(kNoHelper.reason) << QString::fromUtf16(kNoHelper.remedy);
+        QTest::newRow("no engine data") << "QTWEBENGINE_RESOURCES_PATH"_ba << "/nonexistent"_ba
+                                        << QString::fromUtf16(kNoResources.reason)
+                                        << QString::fromUtf16(kNoResources.remedy);
+    }
+    void whereThePageEngineCannotStartTheWindowSaysWhyAndGoesOn()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, reason);
+        QFETCH(QString, remedy);
+        if (variable == "QTWEBENGINE_DISABLE_SANDBOX" && geteuid() != 0)
+            QSKIP("the sandbox refuses only root");
+        std::optional<ScopedVariable> condition;
+        condition.emplace(variable.constData(), value.isEmpty() ? std::nullopt : std::optional<QByteArray>(value));
+
+        OpenAtLocalStart();
+        browser->AddressBox()->setEditText(pages->Url(u"a"_s).toString());
+        QTest::keyClick(browser->AddressBox(), Qt::Key_Return);
+        QTRY_COMPARE(browser->windowTitle(), kRefused);
+        QVERIFY(!browser->EngineStarted());
+        QVERIFY(!browser->IsBusy());
+        QTRY_VERIFY(!browser->StatusTimer().isActive());
+        const QString shown = Light().toPlainText();
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
+        QVERIFY2(shown.contains(remedy), qPrintable(shown));
+        QVERIFY(shown.contains(pages->Url(u"a"_s).toString()));
+        QVERIFY(pages->requests.isEmpty());
+
+        // The message is a page of the history; the window goes on as before.
+        button(*browser, u"Back"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
+        button(*browser, u"Forward"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), kRefused);
+        button(*browser, u"Home"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
+
+        // Allowed again, the same address opens.
+        condition.reset();
+        QTest::keyClick(browser->AddressBox(), Qt::Key_Return);
+        QTRY_COMPARE(browser->windowTitle(), u"a"_s);
+        QVERIFY(browser->EngineStarted());
     }
 
     void startUpShowsTheMainWindowBeforeThePageHasLoaded()
@@ -334,10 +512,8 @@ private slots:
         MainWindow main(app.ctx);
         main.LoadMainWindow();
         main.show();
-        // The page engine will start in the main window's own window: it is not made afresh.
-        const WId windowId = main.winId();
-        const QWindow *handle = main.windowHandle();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QRect placement = main.geometry();
         auto *shown = main.findChild<BrowserWindow *>(u"frmBrowser"_s);
         QVERIFY(shown);
         QVERIFY(shown->IsBusy());
@@ -347,25 +523,64 @@ private slots:
         // The main window answers meanwhile: its menus work.
         main.MenuAction(u"mnuWindowCascade"_s)->trigger();
         QVERIFY(shown->IsBusy());
-        QTRY_VERIFY(shown->View());
+        QVERIFY(shown->EngineStarted());
         pages->ReleaseSlow();
         QTRY_COMPARE(shown->windowTitle(), u"slow"_s);
-        QTest::qWait(100);
-        QCOMPARE(main.winId(), windowId);
-        QCOMPARE(main.windowHandle(), handle);
+        // The page engine may remake the main window's own window for OpenGL as it starts; the
+        // window keeps its place, size and state.
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(main.geometry(), placement);
+        QVERIFY(main.isVisible());
+        QCOMPARE(main.windowState(), Qt::WindowNoState);
+        QCOMPARE(main.MdiArea()->activeSubWindow()->widget(), shown);
         QVERIFY(app.prompts.shown.isEmpty());
+    }
+
+    void theMainWindowKeepsItsStateWhenThePageEngineStartsLater()
+    {
+        AppTestFixture app;
+        const QUrl start = LocalStartPage();
+        const QUrl search = pages->Url(u"search"_s);
+        app.ctx.windows.Register(u"frmBrowser"_s, {WindowRegistry::Kind::Child,
+                                                   [start, search] {
+                                                       return new BrowserWindow(BrowserWindow::Addresses{start, search});
+                                                   },
+                                                   {}});
+        MainWindow main(app.ctx);
+        main.LoadMainWindow();
+        main.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *shown = main.findChild<BrowserWindow *>(u"frmBrowser"_s);
+        QVERIFY(shown);
+        QTRY_COMPARE(shown->windowTitle(), u"local start"_s);
+        QVERIFY(!shown->EngineStarted());
+        QTest::qWait(200);
+        const QRect placement = main.geometry();
+        QMdiSubWindow *sub = main.MdiArea()->activeSubWindow();
+        QVERIFY(sub->isMaximized());
+
+        shown->AddressBox()->setEditText(pages->Url(u"a"_s).toString());
+        QTest::keyClick(shown->AddressBox(), Qt::Key_Return);
+        QTRY_COMPARE(shown->windowTitle(), u"a"_s);
+        QVERIFY(shown->EngineStarted());
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::qWait(200);
+        QVERIFY(main.windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(main.geometry(), placement);
+        QCOMPARE(main.MdiArea()->activeSubWindow(), sub);
+        QVERIFY(sub->isMaximized());
+        QVERIFY(main.windowTitle().endsWith(u" - [a]"_s));
     }
 };
 
 int main(int argc, char *argv[])
 {
     // Chromium will not start as root with its sandbox on; the program itself never
-    // turns it off, the test does for itself.
+    // turns it off, the test does for itself. Like the program, the test does not link the
+    // page engine: the window loads it when it opens a web page.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
-    // As the program does: the page engine shares its OpenGL contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     AppTestFixture::UseSettingsFolder(QDir::tempPath() + u"/nimbora-test-browser"_s);
     TestBrowserWindow test;

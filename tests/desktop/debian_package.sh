@@ -49,7 +49,8 @@ for f in ./usr/bin/nimbora ./usr/bin/nimbora-cli ./usr/share/nimbora/JAPANMAP.DA
     ./usr/share/applications/nimbora.desktop ./usr/share/mime/packages/nimbora.xml \
     ./usr/share/metainfo/io.github.nimbora.nimbora.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/nimbora.svg \
     ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/nimbora.png \
-    ./usr/share/man/man1/nimbora.1.gz ./usr/share/man/man1/nimbora-cli.1.gz ./usr/share/doc/nimbora/copyright; do
+    ./usr/share/man/man1/nimbora.1.gz ./usr/share/man/man1/nimbora-cli.1.gz ./usr/share/doc/nimbora/copyright \
+    ./usr/lib/nimbora/nimbora-webpage.so; do
     grep -qx -- "$f" <<<"$paths" || fail "the package lacks $f"
 done
 grep -v -e '^\./$' -e '^\./usr/' <<<"$paths" && fail "the package installs outside /usr"
@@ -65,8 +66,8 @@ grep -q '^License: Expat$' "$work/copyright" && grep -q '^License: public-domain
 
 # --- Contents: stripped programs that find their data wherever the package is unpacked
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x failed"
-for p in nimbora nimbora-cli; do
-    [[ "$(file "$work/root/usr/bin/$p")" == *', stripped'* ]] || fail "$p is not stripped"
+for p in bin/nimbora bin/nimbora-cli lib/nimbora/nimbora-webpage.so; do
+    [[ "$(file "$work/root/usr/$p")" == *', stripped'* ]] || fail "$p is not stripped"
 done
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/nimbora" --version >"$work/out.txt" 2>&1 ||
     fail "the packaged nimbora --version failed"

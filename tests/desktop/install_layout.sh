@@ -32,6 +32,10 @@ for f in nimbora/JAPANMAP.DAT nimbora/OBSV_PT2.DAT nimbora/examples/winter.nbf n
     [ -f "$share/$f" ] || fail "not installed: share/$f"
 done
 [ ! -e "$prefix/bin/data" ] || fail "a data folder beside the installed programs hides share/nimbora"
+# The browser's page module, in the library folder (the program loads it when a web page opens).
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -f "$prefix/${libdir:-lib}/nimbora/nimbora-webpage.so" ] || fail "not installed: ${libdir:-lib}/nimbora/nimbora-webpage.so"
+[ ! -e "$prefix/bin/nimbora-webpage.so" ] || fail "the page module is installed beside the programs"
 # Whatever the build tree's data folder holds (generated or committed) is installed as it is.
 (cd "$build/bin/data" && find . -type f) >"$work/datafiles"
 [ -s "$work/datafiles" ] || fail "the build data folder is empty"
@@ -152,4 +156,21 @@ xdotool search --class '^Nimbora$' | grep -x "$main" >/dev/null || fail "the mai
 xdotool search --classname '^nimbora$' | grep -x "$main" >/dev/null || fail "the main window's X11 instance is not nimbora"
 xprop -id "$main" _NET_WM_ICON >"$work/icon.txt" 2>&1 || fail "xprop failed"
 grep -q '_NET_WM_ICON(CARDINAL) = ' "$work/icon.txt" || fail "the main window has no icon"
+# The installed program finds its page module: a web page typed into the browser opens in the
+# page engine, which is not loaded before.
+grep -q libQt6WebEngineCore /proc/"$pid"/maps && fail "the page engine is loaded before a web page is opened"
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers Escape alt+v
+sleep 0.3
+xdotool key w
+sleep 0.5
+xdotool key --clearmodifiers alt+a ctrl+a
+xdotool type --delay 10 "data:text/html,<title>engine page</title>"
+xdotool key Return
+for _ in $(seq 100); do
+    grep -q libQt6WebEngineCore /proc/"$pid"/maps && xdotool search --name ' - \[engine page\]$' >/dev/null && break
+    sleep 0.1
+done
+grep -q libQt6WebEngineCore /proc/"$pid"/maps || fail "the installed program did not load its page module"
+xdotool search --name ' - \[engine page\]$' >/dev/null || fail "the installed program's browser did not show the page"
 echo "$e2e_name: installed layout, desktop files and installed programs are sound"

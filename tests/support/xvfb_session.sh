@@ -47,13 +47,15 @@ start_xvfb() {
 # The main window's title; a maximised child window adds its caption in brackets.
 main_title='^Nimbora Ver\.[0-9.]+( - \[.*\])?$'
 
-# Starts a copy of the program with its data folder in $work/prog, so that its work folders
-# ($work/prog/DATA, $work/prog/TENKIZU) belong to this run alone.
+# Starts a copy of the program with its data folder (and the browser's page module) in
+# $work/prog, so that its work folders ($work/prog/DATA, $work/prog/TENKIZU) belong to this
+# run alone.
 start_nimbora() {
     local program=$1
     shift
     mkdir -p "$work/prog"
     cp "$program" "$work/prog/"
+    if [ -f "$(dirname "$program")/nimbora-webpage.so" ]; then cp "$(dirname "$program")/nimbora-webpage.so" "$work/prog/"; fi
     cp -r "$(dirname "$program")/data" "$work/prog/data"
     NIMBORA_SPLASH_MS=200 "$work/prog/$(basename "$program")" "$@" >"$work/out.txt" 2>&1 &
     pid=$!
