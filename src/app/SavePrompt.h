@@ -35,6 +35,7 @@ public:
 
 private:
     // Empty text on success, else the reason; DocumentPath becomes path only on success.
+    // Where an unfinished earlier save of path was kept aside is shown here.
     QString SaveAs(const QString &path);
 
     AppContext &m_ctx;
