@@ -15,6 +15,6 @@ inline const QString kVersionTag = QStringLiteral("Ver.2.0");
 // Shown after a save (with its own title and an information icon) when an earlier save
 // of the document had not finished and what it was writing was kept aside; %1 is that file.
 inline const QString kKeptSaveTitle = QStringLiteral("ファイルの保存");
-inline const QString kKeptSaveNotice =
-    QStringLiteral("前回の保存は途中で止まっていました。そのとき保存しようとしていた内容は、ファイル %1 に残してあります。");
+inline const QString kKeptSaveNotice = QStringLiteral(
+    "前回の保存は途中で止まっていました。そのとき保存しようとしていた内容は、ファイル %1 に残してあります。");
 } // namespace DocumentMessages

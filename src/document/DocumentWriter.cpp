@@ -223,8 +223,7 @@ QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPat
     return {};
 }
 
-QString SaveDocument(WeatherDocument &doc, const QString &documentPath, const QString &workPicturePath,
-                     QString *notice)
+QString SaveDocument(WeatherDocument &doc, const QString &documentPath, const QString &workPicturePath, QString *notice)
 {
     const BoundedRead work = ReadFileAtMost(workPicturePath, kMaxPictureBytes);
     if (work.outcome != BoundedRead::Read)

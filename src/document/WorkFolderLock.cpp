@@ -52,8 +52,10 @@ bool WorkFolderLock::RemoveOwnerlessLock()
         // One that made the file a moment ago may not have locked it yet: it writes its
         // process id at once.
         QThread::msleep(kWriteWaitMs);
-        struct stat opened{};
-        struct stat named{};
+        struct stat opened
+        {};
+        struct stat named
+        {};
         ownerless = !m_lock.getLockInfo(&pid, &host, &application) && ::fstat(handle, &opened) == 0 &&
                     ::stat(path.constData(), &named) == 0 && opened.st_ino == named.st_ino &&
                     opened.st_dev == named.st_dev && ::unlink(path.constData()) == 0;

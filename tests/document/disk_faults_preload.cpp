@@ -27,8 +27,7 @@ constexpr int kCutStatus = 99;
 
 long g_steps = 0;
 
-template <typename Function>
-Function Real(const char *name)
+template <typename Function> Function Real(const char *name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
@@ -112,7 +111,7 @@ int renameat2(int fromFolder, const char *from, int toFolder, const char *to, un
 {
     Step();
     return Real<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2")(fromFolder, from, toFolder,
-                                                                                         to, flags);
+                                                                                          to, flags);
 }
 
 int unlink(const char *path)

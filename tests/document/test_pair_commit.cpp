@@ -52,7 +52,8 @@ class TestPairCommit : public QObject
     static QStringList KeptDocuments(const QString &folder)
     {
         QStringList kept;
-        const QStringList names = QDir(folder).entryList({QStringLiteral("*.nbf")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+        const QStringList names =
+            QDir(folder).entryList({QStringLiteral("*.nbf")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
         for (const QString &name : names) {
             if (name != QLatin1String("weather1.nbf") && name != QLatin1String("w.nbf"))
                 kept << QDir(folder).filePath(name);
@@ -272,7 +273,8 @@ private slots:
         const QByteArray newPicture = Bitmap(qRgb(0, 0, 200));
         WeatherDocument old = Document(QStringLiteral("old"));
         QCOMPARE(SaveDocumentWithPicture(old, documentPath, oldPicture), QString());
-        const QByteArray newText = FormatDocument(Document(QStringLiteral("new")), FormPicturePath(documentPath), nullptr);
+        const QByteArray newText =
+            FormatDocument(Document(QStringLiteral("new")), FormPicturePath(documentPath), nullptr);
         const QByteArray garbage("not a document\r\n");
         if (pending == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(pendingPath + QStringLiteral("/inside")));
