@@ -63,6 +63,26 @@ void BM_SaveDocument(benchmark::State &state)
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
 
+// Save of the sample document with its picture, as Save and nimbora-cli copy write it:
+// every file and folder synced, so the figure is the disk's as much as ours (wall time;
+// the disk of the temporary folder, TMPDIR).
+void BM_SaveSampleDocument(benchmark::State &state)
+{
+    const QString sample = QStringLiteral(NIMBORA_SOURCE_DIR "/data/examples/winter.nbf");
+    WeatherDocument doc;
+    ReadDocumentData(doc, sample);
+    const QByteArray picture = LoadCompanionPicture(doc.PicturePath, sample).bytes;
+    if (picture.isEmpty()) {
+        state.SkipWithError("the sample's picture cannot be read");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("winter.nbf"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveDocumentWithPicture(doc, path, picture));
+}
+BENCHMARK(BM_SaveSampleDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ReadDocumentData(benchmark::State &state)
 {
     Fixture f;

@@ -7,6 +7,7 @@
 #include "app/RecentDocuments.h"
 #include "app/SaveName.h"
 #include "document/DocumentFile.h"
+#include "document/DocumentMessages.h"
 #include "document/NewDocument.h"
 #include "document/Workspace.h"
 
@@ -32,6 +33,12 @@ const QStringList &FileCommands::ClosingOrder()
 void FileCommands::ShowError(const QString &text)
 {
     m_ctx.prompts.ShowMessage(&m_main, text, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
+}
+
+void FileCommands::ShowNotice(const QString &text)
+{
+    if (!text.isEmpty())
+        m_ctx.prompts.ShowMessage(&m_main, text, DocumentMessages::kKeptSaveTitle, Prompts::Icon::Information);
 }
 
 bool FileCommands::CloseDocumentWindows()
@@ -171,7 +178,9 @@ void FileCommands::Save()
     if (err.isEmpty()) {
         if (m_ctx.BringDocumentUpToDate)
             m_ctx.BringDocumentUpToDate();
-        err = SaveDocument(ws.document, ws.values.DocumentPath, ws.folders.WorkPicturePath());
+        QString notice;
+        err = SaveDocument(ws.document, ws.values.DocumentPath, ws.folders.WorkPicturePath(), &notice);
+        ShowNotice(notice);
     }
     if (err.isEmpty())
         RecentDocuments::Add(ws.values.DocumentPath);
@@ -200,7 +209,10 @@ void FileCommands::SaveAs()
         ws.values.DocumentPath = path;
         if (m_ctx.BringDocumentUpToDate)
             m_ctx.BringDocumentUpToDate();
-        if (const QString err = SaveDocument(ws.document, path, ws.folders.WorkPicturePath()); !err.isEmpty()) {
+        QString notice;
+        const QString err = SaveDocument(ws.document, path, ws.folders.WorkPicturePath(), &notice);
+        ShowNotice(notice);
+        if (!err.isEmpty()) {
             // The document stays where it was; the captions say so again.
             ws.values.DocumentPath = previousPath;
             if (m_ctx.BringDocumentUpToDate)

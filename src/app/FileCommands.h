@@ -39,6 +39,7 @@ private:
     bool CloseDocumentWindows();
     void RefreshDocumentWindows();
     void ShowError(const QString &text);
+    void ShowNotice(const QString &text); // nothing when empty
 
     AppContext &m_ctx;
     MainWindow &m_main;

@@ -5,6 +5,7 @@
 #include "app/RecentDocuments.h"
 #include "app/SaveName.h"
 #include "document/DocumentFile.h"
+#include "document/DocumentMessages.h"
 #include "document/Workspace.h"
 
 SavePrompt::SavePrompt(AppContext &ctx, QWidget *dialogParent, BringBackWindow bringBack)
@@ -31,7 +32,10 @@ QString SavePrompt::SaveAs(const QString &chosen)
     if (err.isEmpty()) {
         if (m_ctx.BringDocumentUpToDate)
             m_ctx.BringDocumentUpToDate();
-        err = SaveDocument(ws.document, path, ws.folders.WorkPicturePath());
+        QString notice;
+        err = SaveDocument(ws.document, path, ws.folders.WorkPicturePath(), &notice);
+        if (!notice.isEmpty())
+            m_ctx.prompts.ShowMessage(m_parent, notice, DocumentMessages::kKeptSaveTitle, Prompts::Icon::Information);
     }
     if (!err.isEmpty()) {
         // Nothing was written there: the document stays where it was, and the captions say so.

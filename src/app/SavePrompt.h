@@ -38,7 +38,8 @@ public:
 private:
     // Saves under the name chosen in the save dialog (".nbf" added to a bare name; a name
     // with a wildcard refused). Empty text on success, else the reason; DocumentPath
-    // becomes the saved path only on success.
+    // becomes the saved path only on success. Where an unfinished earlier save of that
+    // path was kept aside is shown here.
     QString SaveAs(const QString &chosen);
 
     AppContext &m_ctx;

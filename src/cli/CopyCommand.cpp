@@ -35,7 +35,11 @@ int RunCopy(const QString &source, const QString &dest, QTextStream &err)
         return kExitUnusable;
     }
 
-    if (const QString error = SaveDocumentWithPicture(doc, dest, picture.bytes); !error.isEmpty()) {
+    QString notice;
+    const QString error = SaveDocumentWithPicture(doc, dest, picture.bytes, &notice);
+    if (!notice.isEmpty())
+        err << "nimbora-cli: " << notice << "\n";
+    if (!error.isEmpty()) {
         err << "nimbora-cli: " << error << "\n";
         return kExitUnusable;
     }

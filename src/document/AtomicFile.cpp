@@ -1,5 +1,7 @@
 #include "document/AtomicFile.h"
 
+#include "document/FileSync.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -9,10 +11,10 @@ AtomicFile::AtomicFile(const QString &path, const QString &shownPath)
     : m_shownPath(shownPath.isEmpty() ? path : shownPath), m_file(path)
 {}
 
-bool AtomicFile::Fail()
+bool AtomicFile::Fail(const QString &reason)
 {
     m_error = QStringLiteral("ファイル %1 に書き込めません。（%2）")
-                  .arg(QDir::toNativeSeparators(m_shownPath), m_file.errorString());
+                  .arg(QDir::toNativeSeparators(m_shownPath), reason.isEmpty() ? m_file.errorString() : reason);
     m_failed = true;
     if (m_file.isOpen())
         m_file.cancelWriting();
@@ -24,13 +26,17 @@ bool AtomicFile::Open()
     // The finished file is renamed onto the name, or onto what a link under it leads to:
     // a folder, FIFO or device there would be swapped for a file (as root, /dev/null
     // itself), so only a regular file or nothing may be replaced.
-    const QFileInfo target(m_file.fileName());
+    QFileInfo target(m_file.fileName());
     if (target.exists() && !target.isFile()) {
         m_error = QStringLiteral("ファイル %1 に書き込めません。（通常のファイルではありません）")
                       .arg(QDir::toNativeSeparators(m_shownPath));
         m_failed = true;
         return false;
     }
+    // The folder whose entry the rename changes, found as QSaveFile finds it.
+    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    m_finalPath = target.filePath();
     return m_file.open(QIODevice::WriteOnly) || Fail();
 }
 
@@ -51,8 +57,14 @@ bool AtomicFile::Commit()
         return false;
     if (!m_file.isOpen() && !Open()) // nothing written: an empty file
         return false;
-    if (!m_file.flush() || !m_file.commit())
+    if (!m_file.flush())
         return Fail();
+    if (const QString why = SyncFileData(m_file.handle()); !why.isEmpty())
+        return Fail(why);
+    if (!m_file.commit())
+        return Fail();
+    if (const QString why = SyncFolderOf(m_finalPath); !why.isEmpty())
+        return Fail(why);
     return true;
 }
 

@@ -10,7 +10,12 @@ class QImage;
 // byte reached the disk. A small write stays in the file's buffer until commit(),
 // and on a full disk that last write can fail without commit() saying so: every
 // Write() here is flushed and checked, so a failure shows before anything is
-// replaced. Until Commit() succeeds the old file stays as it was. Only a regular file
+// replaced. QSaveFile::commit() also ignores what its own sync of the data returns:
+// Commit() syncs the data itself first, so that a write-back error (a failing disk)
+// fails the write with the old file in place, and after the rename syncs the folder,
+// so that the new name survives a power cut once Commit() has returned. Until Commit()
+// succeeds the old file stays as it was, except when only that last folder sync fails:
+// the new file then stands, but is not known to be on the disk. Only a regular file
 // (directly or through a link) is ever replaced: anything else there is a failure.
 class AtomicFile
 {
@@ -32,9 +37,11 @@ public:
 
 private:
     bool Open();
-    bool Fail();
+    // Fails with reason, or with the file's own error when reason is empty.
+    bool Fail(const QString &reason = QString());
 
     QString m_shownPath;
+    QString m_finalPath; // what the rename replaces: the name, or where its links lead
     QSaveFile m_file;
     QString m_error;
     bool m_failed = false;

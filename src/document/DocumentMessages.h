@@ -11,4 +11,10 @@ inline const QString kPictureError =
 inline const QString kVersionError =
     QStringLiteral("このファイルは、旧バージョン或いは異なるファイル形式です。適切なソフトウェアで開いてください。");
 inline const QString kVersionTag = QStringLiteral("Ver.2.0");
+
+// Shown after a save (with its own title and an information icon) when an earlier save
+// of the document had not finished and what it was writing was kept aside; %1 is that file.
+inline const QString kKeptSaveTitle = QStringLiteral("ファイルの保存");
+inline const QString kKeptSaveNotice = QStringLiteral(
+    "前回の保存は途中で止まっていました。そのとき保存しようとしていた内容は、ファイル %1 に残してあります。");
 } // namespace DocumentMessages

@@ -6,6 +6,7 @@
 #include "document/DocumentFields.h"
 #include "document/DocumentMessages.h"
 #include "document/PairCommit.h"
+#include "document/RolledBackSave.h"
 #include "document/WeatherDocument.h"
 
 #include <QDir>
@@ -183,7 +184,8 @@ QByteArray FormatDocument(const WeatherDocument &doc, const QString &picturePath
     return out;
 }
 
-QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPath, const QByteArray &picture)
+QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPath, const QByteArray &picture,
+                                QString *notice)
 {
     const QString absolutePath = QFileInfo(documentPath).absoluteFilePath();
     if (IsOwnPicturePath(absolutePath))
@@ -205,6 +207,13 @@ QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPat
     if (text.isEmpty())
         return error;
 
+    // The work of a save that never finished is not rolled back without a copy.
+    const KeptSave kept = KeepRolledBackSave(absolutePath);
+    if (!kept.path.isEmpty() && notice)
+        *notice = DocumentMessages::kKeptSaveNotice.arg(QDir::toNativeSeparators(kept.path));
+    if (!kept.error.isEmpty())
+        return kept.error;
+
     // Both files are written in full before either replaces anything, and replaced
     // so that an interruption at any moment leaves a document beside its own picture.
     if (const QString commitError = CommitPair(documentPath, text, picturePath, picture); !commitError.isEmpty())
@@ -214,12 +223,12 @@ QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPat
     return {};
 }
 
-QString SaveDocument(WeatherDocument &doc, const QString &documentPath, const QString &workPicturePath)
+QString SaveDocument(WeatherDocument &doc, const QString &documentPath, const QString &workPicturePath, QString *notice)
 {
     const BoundedRead work = ReadFileAtMost(workPicturePath, kMaxPictureBytes);
     if (work.outcome != BoundedRead::Read)
         return QStringLiteral("地図の作業画像 %1 を読めません。（%2）")
             .arg(QDir::toNativeSeparators(workPicturePath),
                  work.outcome == BoundedRead::TooLarge ? QStringLiteral("大きすぎます") : work.error);
-    return SaveDocumentWithPicture(doc, documentPath, work.bytes);
+    return SaveDocumentWithPicture(doc, documentPath, work.bytes, notice);
 }

@@ -22,7 +22,11 @@ QByteArray FormatDocument(const WeatherDocument &doc, const QString &picturePath
 // doc is unchanged. On
 // success doc.PicturePath holds the picture's full path. Returns an empty text on
 // success, else a reason for the user (in Japanese).
-QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPath, const QByteArray &picture);
+// The document an earlier save left unfinished is kept aside first (RolledBackSave.h);
+// *notice (when given) then tells the user where, whether or not this save succeeds.
+QString SaveDocumentWithPicture(WeatherDocument &doc, const QString &documentPath, const QByteArray &picture,
+                                QString *notice = nullptr);
 
 // The same with the picture read from workPicturePath (the work picture).
-QString SaveDocument(WeatherDocument &doc, const QString &documentPath, const QString &workPicturePath);
+QString SaveDocument(WeatherDocument &doc, const QString &documentPath, const QString &workPicturePath,
+                     QString *notice = nullptr);

@@ -9,7 +9,9 @@
 // documents folder, and each would overwrite what the other draws. The lock is a
 // file in TENKIZU (beside the work picture) held for the program's whole run; a
 // lock left by a program that ended without removing it (a crash, a kill) is
-// recognised by its process id and taken over.
+// recognised by its process id and taken over. So is a lock file left empty or
+// unreadable (a kill or a power cut between making it and writing the process id in
+// it) when no live program holds it: every holder keeps a system lock on the file.
 class WorkFolderLock
 {
 public:
@@ -28,6 +30,9 @@ public:
     static QString PathFor(const Folders &folders);
 
 private:
+    // Removes a lock file that names no program and that no running program holds.
+    bool RemoveOwnerlessLock();
+
     Folders m_folders;
     QLockFile m_lock;
 };

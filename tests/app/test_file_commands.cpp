@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
+#include "document/PairCommit.h"
 #include "document/WorkPicture.h"
 #include "sheets/MemoWindow.h"
 #include "support/TestFiles.h"
@@ -287,6 +288,44 @@ private slots:
         QCOMPARE(s.f.workspace.values.DocumentPath, before);
         QCOMPARE(s.active(), u"Form2"_s);
         QCOMPARE(s.view(u"Form2"_s)->windowTitle(), DocumentCaption(u"Form2"_s, before));
+    }
+
+    // A save over a save that never finished (its document still under the pending name)
+    // keeps that document aside and says where, from every way of saving; then it saves.
+    void saveTellsWhereAnUnfinishedSaveWasKept_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Save") << u"mnuFileSave"_s;
+        QTest::newRow("Save As") << u"mnuFileSaveAs"_s;
+        QTest::newRow("save question of New") << u"mnuFileNew"_s;
+    }
+    void saveTellsWhereAnUnfinishedSaveWasKept()
+    {
+        QFETCH(QString, item);
+        Scene s;
+        const QString path = writeDocument(s, u"weather1.nbf"_s, u"保存済み"_s);
+        QVERIFY(!path.isEmpty());
+        const QString unfinished = writeDocument(s, u"unfinished.nbf"_s, u"途中"_s);
+        QVERIFY(QFile::rename(unfinished, PendingDocumentPath(path)));
+        s.f.workspace.values.DocumentPath = path;
+        s.f.prompts.answers = {Prompts::Answer::Yes};
+        s.f.prompts.fileNames = {path};
+        s.run(item);
+        QVERIFY(s.f.prompts.unexpected.isEmpty());
+        QVERIFY(!s.f.prompts.shown.isEmpty());
+        QCOMPARE(s.f.prompts.shown.last().kind, u"message"_s);
+        const ScriptedPrompts::Shown &notice = s.f.prompts.shown.last();
+        QCOMPARE(notice.title, DocumentMessages::kKeptSaveTitle);
+        QCOMPARE(notice.icon, Prompts::Icon::Information);
+        const QStringList kept = QDir(s.f.dir.path()).entryList({u"weather1-*.nbf"_s}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(notice.text.contains(kept.constFirst()), qPrintable(notice.text));
+        WeatherDocument read;
+        QCOMPARE(int(ReadDocumentData(read, s.f.dir.filePath(kept.constFirst())).outcome), int(ReadResult::Read));
+        QCOMPARE(read.ReportHeader[0], u"途中"_s);
+        QVERIFY(!QFile::exists(PendingDocumentPath(path)));
+        QCOMPARE(int(ReadDocumentData(read, path).outcome), int(ReadResult::Read));
+        QCOMPARE(read.ReportHeader[0], s.f.workspace.document.ReportHeader[0]);
     }
 
     // Save As from the memo: the memo is in front again afterwards, also after a cancel.

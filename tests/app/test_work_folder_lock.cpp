@@ -12,6 +12,10 @@
 #include <QSysInfo>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 // One program per work folder: a second start on a folder another running program
 // holds ends with a message and leaves the first one's work picture alone; a lock left
 // by a program that no longer runs is taken over.
@@ -48,6 +52,11 @@ private slots:
         QTest::newRow("no lock") << QStringLiteral("none") << true;
         QTest::newRow("held by a running program") << QStringLiteral("running") << false;
         QTest::newRow("left by a program that ended") << QStringLiteral("dead") << true;
+        // A kill or a power cut between making the lock file and writing in it.
+        QTest::newRow("left empty") << QStringLiteral("empty") << true;
+        QTest::newRow("left unreadable") << QStringLiteral("unreadable") << true;
+        // A program that has just made its lock file holds it before it writes in it.
+        QTest::newRow("empty, held by a running program") << QStringLiteral("empty held") << false;
     }
 
     void startUp()
@@ -77,7 +86,16 @@ private slots:
             QVERIFY(stale.open(QIODevice::WriteOnly));
             stale.write(QByteArray::number(dead) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' +
                         QSysInfo::machineHostName().toUtf8() + '\n');
+        } else if (holder != QLatin1String("none")) {
+            QFile stale(lockPath);
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+            if (holder == QLatin1String("unreadable"))
+                stale.write("\x01\x02 not a process\n");
         }
+        // The system lock a running holder keeps on its lock file.
+        const int held = holder == QLatin1String("empty held") ? ::open(QFile::encodeName(lockPath), O_RDWR) : -1;
+        if (holder == QLatin1String("empty held"))
+            QVERIFY(held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) == 0);
 
         {
             StartUp startUp(f.ctx, 60000);
@@ -103,6 +121,11 @@ private slots:
         }
         if (holder == QLatin1String("running"))
             first.unlock();
+        if (held >= 0) {
+            QCOMPARE(FileBytes(lockPath), QByteArray()); // the holder's file is left alone
+            ::close(held);
+            QFile::remove(lockPath); // as the holder removes it when it ends
+        }
         // The lock ends with the program that held it.
         WorkFolderLock next(folders);
         QCOMPARE(next.TryLock(), WorkFolderLock::Outcome::Locked);

@@ -3,6 +3,7 @@
 #include "document/WeatherDocument.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -100,6 +101,23 @@ private slots:
         QCOMPARE(back.PicturePath, Path("copy.BMP"));
         QCOMPARE(back.memo, doc.memo);
         QCOMPARE(back.stations, doc.stations);
+    }
+
+    // Over a save of DEST that never finished: the document it was writing is kept
+    // aside, standard error says where, and the copy succeeds.
+    void copyKeepsAnUnfinishedSaveAside()
+    {
+        const QString sample = SourceDir() + "/data/examples/winter.nbf";
+        QVERIFY(QDir().mkpath(Path("kept")));
+        QCOMPARE(Run({"copy", sample, Path("kept/w.nbf")}).status, 0);
+        QVERIFY(QFile::copy(Path("kept/w.nbf"), Path("kept/w.nbf.pending")));
+        const CliRun r = Run({"copy", sample, Path("kept/w.nbf")});
+        QCOMPARE(r.status, 0);
+        const QStringList kept = QDir(Path("kept")).entryList({"w-*.nbf"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(r.err.startsWith(QLatin1String("nimbora-cli: ")) && r.err.contains(kept.constFirst()),
+                 qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(Path("kept/w.nbf.pending")));
     }
 
     void copyWithoutCompanionFails()

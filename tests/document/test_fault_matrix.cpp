@@ -209,11 +209,11 @@ private slots:
             faulty = s.maps + u"/OTHER.BMP"_s;
             WriteBytes(s.document, FormatDocument(s.saved, u"OTHER.BMP"_s, nullptr));
         } else if (target == u"pending picture"_s) {
-            faulty = PendingPicturePath(s.picture);
+            faulty = PendingPicturePath(s.document);
         } else {
             faulty = PendingDocumentPath(s.document);
             // The picture of that unfinished save: not the document's.
-            WriteBitmap(PendingPicturePath(s.picture), 0xff0000ff, 40, 30);
+            WriteBitmap(PendingPicturePath(s.document), 0xff0000ff, 40, 30);
         }
         QVERIFY(MakeFault(faulty, kind));
         const auto before = Snapshot(s.maps);
@@ -283,7 +283,7 @@ private slots:
         const QString faulty = target == u"document"_s           ? s.document
                                : target == u"picture"_s          ? s.picture
                                : target == u"pending document"_s ? PendingDocumentPath(s.document)
-                                                                 : PendingPicturePath(s.picture);
+                                                                 : PendingPicturePath(s.document);
         const QString victim = s.dir.filePath(u"victim.txt"_s);
         WriteBytes(victim, "someone else's file");
         if (kind == u"link"_s) {
