@@ -1,0 +1,164 @@
+#include "analysis/BarnesAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// r² ≤ 20κ: the radius of influence of a pass.
+constexpr double kRadiusFactor = 20.0;
+// Fewer observations than this within a pass's radius leave a grid point missing.
+constexpr int kMinimumCount = 3;
+
+// Sums of one pass over the grid.
+struct PassSums
+{
+    std::vector<double> weight;   // Σw
+    std::vector<double> weighted; // Σw·f
+    std::vector<int> count;       // observations within the radius
+
+    explicit PassSums(std::size_t size) : weight(size, 0.0), weighted(size, 0.0), count(size, 0) {}
+};
+
+// The range of grid indices within [centre − reach, centre + reach] (km), clamped.
+void IndexRange(double centre, double reach, double origin, double step, int size, int &first, int &last)
+{
+    first = std::max(0, static_cast<int>(std::ceil((centre - reach - origin) / step)));
+    last = std::min(size - 1, static_cast<int>(std::floor((centre + reach - origin) / step)));
+}
+
+// Adds every observation to the grid points within its radius of influence (r² ≤ 20κ).
+// With kappa 0 only the count of observations within `reach` is kept (the data-void test).
+void Accumulate(const GridGeometry &g, const std::vector<PlanePoint> &points, const std::vector<double> &values,
+                double kappa, double reach, PassSums &sums)
+{
+    const double reach2 = reach * reach;
+    std::vector<double> columnWeight(static_cast<std::size_t>(g.nx));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const PlanePoint o = points[k];
+        const double f = values.empty() ? 0.0 : values[k];
+        int i0 = 0;
+        int i1 = 0;
+        int j0 = 0;
+        int j1 = 0;
+        IndexRange(o.x, reach, g.x0, g.step, g.nx, i0, i1);
+        IndexRange(o.y, reach, g.y0, g.step, g.ny, j0, j1);
+        if (i0 > i1 || j0 > j1)
+            continue;
+        if (kappa > 0.0) {
+            for (int i = i0; i <= i1; ++i) {
+                const double dx = g.x0 + i * g.step - o.x;
+                columnWeight[static_cast<std::size_t>(i)] = std::exp(-dx * dx / kappa);
+            }
+        }
+        for (int j = j0; j <= j1; ++j) {
+            const double dy = g.y0 + j * g.step - o.y;
+            const double left = reach2 - dy * dy;
+            if (left < 0.0)
+                continue;
+            // The disc's span on this row.
+            int a = 0;
+            int b = 0;
+            IndexRange(o.x, std::sqrt(left), g.x0, g.step, g.nx, a, b);
+            a = std::max(a, i0);
+            b = std::min(b, i1);
+            const std::size_t row = static_cast<std::size_t>(j) * static_cast<std::size_t>(g.nx);
+            int *count = sums.count.data() + row;
+            for (int i = a; i <= b; ++i)
+                ++count[i];
+            if (kappa <= 0.0)
+                continue;
+            const double rowWeight = std::exp(-dy * dy / kappa);
+            double *weight = sums.weight.data() + row;
+            double *weighted = sums.weighted.data() + row;
+            const double *column = columnWeight.data();
+            for (int i = a; i <= b; ++i) {
+                const double w = column[i] * rowWeight;
+                weight[i] += w;
+                weighted[i] += w * f;
+            }
+        }
+    }
+}
+
+} // namespace
+
+double MeanNearestNeighbour(const std::vector<PlanePoint> &points)
+{
+    if (points.size() < 2)
+        return 0.0;
+    double total = 0.0;
+    for (std::size_t a = 0; a < points.size(); ++a) {
+        double nearest = std::numeric_limits<double>::max();
+        for (std::size_t b = 0; b < points.size(); ++b) {
+            if (a == b)
+                continue;
+            const double dx = points[a].x - points[b].x;
+            const double dy = points[a].y - points[b].y;
+            nearest = std::min(nearest, dx * dx + dy * dy);
+        }
+        total += std::sqrt(nearest);
+    }
+    return total / static_cast<double>(points.size());
+}
+
+BarnesField RunBarnes(const std::vector<PlanePoint> &points, const std::vector<double> &values, double gamma,
+                      const GridGeometry &geometry)
+{
+    BarnesField field;
+    field.gamma = std::clamp(gamma, kMinimumGamma, kMaximumGamma);
+    field.spacingKm = MeanNearestNeighbour(points);
+    const double spacing = field.spacingKm;
+    field.kappaKm2 = 5.052 * std::pow(2.0 * spacing / std::numbers::pi, 2.0);
+    field.grid = AnalysisGrid(geometry);
+    const std::size_t n = points.size();
+    if (n < static_cast<std::size_t>(kMinimumCount) || values.size() != n || !(field.kappaKm2 > 0.0))
+        return field;
+
+    const double kappa0 = field.kappaKm2;
+    const double kappa1 = field.gamma * kappa0;
+
+    // g₀ at each observation, summed directly.
+    field.firstPassAtPoints.resize(n);
+    std::vector<double> residuals(n);
+    const double radius0 = kRadiusFactor * kappa0;
+    for (std::size_t a = 0; a < n; ++a) {
+        double weight = 0.0;
+        double weighted = 0.0;
+        for (std::size_t b = 0; b < n; ++b) {
+            const double dx = points[a].x - points[b].x;
+            const double dy = points[a].y - points[b].y;
+            const double r2 = dx * dx + dy * dy;
+            if (r2 > radius0)
+                continue;
+            const double w = std::exp(-r2 / kappa0);
+            weight += w;
+            weighted += w * values[b];
+        }
+        field.firstPassAtPoints[a] = weighted / weight;
+        residuals[a] = values[a] - field.firstPassAtPoints[a];
+    }
+
+    const auto size = static_cast<std::size_t>(geometry.Size());
+    PassSums first(size);
+    PassSums second(size);
+    PassSums near(size);
+    Accumulate(geometry, points, values, kappa0, std::sqrt(radius0), first);
+    Accumulate(geometry, points, residuals, kappa1, std::sqrt(kRadiusFactor * kappa1), second);
+    Accumulate(geometry, points, {}, 0.0, 2.0 * spacing, near);
+
+    std::vector<double> &out = field.grid.Values();
+    for (int j = 0; j < geometry.ny; ++j) {
+        for (int i = 0; i < geometry.nx; ++i) {
+            const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(geometry.nx) +
+                                  static_cast<std::size_t>(i);
+            if (first.count[k] < kMinimumCount || second.count[k] < kMinimumCount || near.count[k] == 0 ||
+                !geometry.Inside(geometry.Point(i, j)))
+                continue;
+            out[k] = first.weighted[k] / first.weight[k] + second.weighted[k] / second.weight[k];
+        }
+    }
+    return field;
+}
