@@ -47,8 +47,8 @@ std::pair<QString, QString> Wind(const PressureField &field, double latitude, do
 PressureField LowAndHighField()
 {
     const PlanePoint low = ToPlane(42.0, 140.0);
-    const PlanePoint high = ToPlane(42.0, 114.0);
-    return [low, high](PlanePoint p) { return 1012.0 - 44.0 * Bump(p, low, 900.0) + 20.0 * Bump(p, high, 1500.0); };
+    const PlanePoint high = ToPlane(35.0, 117.0);
+    return [low, high](PlanePoint p) { return 1012.0 - 44.0 * Bump(p, low, 900.0) + 20.0 * Bump(p, high, 1200.0); };
 }
 
 PressureField TroughField()

@@ -11,7 +11,7 @@
 using PressureField = std::function<double(PlanePoint)>;
 
 // A 968 hPa low over northern Japan (42°N 140°E, e-folding radius 900 km) and a
-// 1032 hPa high over northern China (42°N 114°E, 1500 km) on a 1012 hPa background.
+// 1032 hPa high over eastern China (35°N 117°E, 1200 km) on a 1012 hPa background.
 PressureField LowAndHighField();
 // A trough: a gentle southward rise of 4 hPa per 1000 km and a 10 hPa dip along the
 // meridian 132°E, 350 km wide.
