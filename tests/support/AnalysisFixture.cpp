@@ -1,6 +1,12 @@
 #include "support/AnalysisFixture.h"
 
+#include "analysis/ContourTracer.h"
+#include "analysis/InverseProjection.h"
 #include "analysis/StationLocations.h"
+#include "document/CanvasSize.h"
+#include "plot/MapGeometry.h"
+#include "plot/MapPalette.h"
+#include "plot/RasterCanvas.h"
 #include "plot/StationLayer.h"
 
 #include <QString>
@@ -96,4 +102,47 @@ WeatherDocument DocumentFromField(const PressureField &field)
         f[ShPressure] = QString::number(std::lround(field(ToPlane(ships[n].latitude, ships[n].longitude))));
     }
     return doc;
+}
+
+QImage IsobarPicture(const PressureField &field, const IsobarFilter &keep)
+{
+    // The field at every pixel centre of the map frame.
+    GridGeometry pixels;
+    pixels.step = 1.0;
+    pixels.nx = kCanvasPixels.width();
+    pixels.ny = kCanvasPixels.height();
+    AnalysisGrid grid(pixels);
+    const int right = int(double(kFrameRight) * kPixelsPerUnitX);
+    const int bottom = int(double(kFrameBottom) * kPixelsPerUnitY);
+    for (int j = 0; j <= bottom; ++j) {
+        for (int i = 0; i <= right; ++i) {
+            double latitude = 0.0;
+            double longitude = 0.0;
+            if (MapToLatLon(i / kPixelsPerUnitX, j / kPixelsPerUnitY, latitude, longitude))
+                grid.Set(i, j, field(ToPlane(latitude, longitude)));
+        }
+    }
+    std::vector<double> levels;
+    for (int level = 900; level <= 1100; level += 4)
+        levels.push_back(level);
+    RasterCanvas canvas;
+    const QRgb grey = MapPaletteColour(PalLightGrey);
+    for (const ContourLine &line : TraceContours(grid, levels)) {
+        // A hand stroke: a point every few pixels, joined by straight lines.
+        std::vector<QPointF> stroke;
+        for (std::size_t k = 0; k < line.points.size(); k += 3)
+            stroke.emplace_back(line.points[k].x / kPixelsPerUnitX, line.points[k].y / kPixelsPerUnitY);
+        if (line.closed)
+            stroke.push_back(stroke.front());
+        else
+            stroke.emplace_back(line.points.back().x / kPixelsPerUnitX, line.points.back().y / kPixelsPerUnitY);
+        for (std::size_t k = 0; k + 1 < stroke.size(); ++k) {
+            const QPointF a = stroke[k];
+            const QPointF b = stroke[k + 1];
+            if (keep && !(keep(int(line.level), a) && keep(int(line.level), b)))
+                continue;
+            canvas.Line(float(a.x()), float(a.y()), float(b.x()), float(b.y()), grey);
+        }
+    }
+    return canvas.Image();
 }

@@ -3,6 +3,8 @@
 #include "analysis/PolarStereographic.h"
 #include "document/WeatherDocument.h"
 
+#include <QImage>
+#include <QPointF>
 #include <functional>
 #include <vector>
 
@@ -31,3 +33,12 @@ std::vector<NetworkPoint> TestShips();
 // makes them (geostrophic, turned 20° towards low pressure), force 3 or more where the
 // gradient is not weak.
 WeatherDocument DocumentFromField(const PressureField &field);
+
+// Which stretches of the hand isobars to draw: the level and a point in map units.
+using IsobarFilter = std::function<bool(int level, QPointF map)>;
+
+// A work picture (800 x 540, black) with the field's isobars at every multiple of 4 hPa
+// drawn by hand, as the isobar tool draws them: one-pixel light grey lines between points
+// a few pixels apart (the field contoured on the pixel grid). With a filter, only the
+// stretches it keeps.
+QImage IsobarPicture(const PressureField &field, const IsobarFilter &keep = {});
