@@ -66,9 +66,9 @@ GridGeometry AnalysisBoxGrid()
 }
 
 AnalysisGrid::AnalysisGrid(const GridGeometry &geometry)
-    : m_geometry(geometry), m_values(static_cast<std::size_t>(geometry.Size()), std::numeric_limits<double>::quiet_NaN())
-{
-}
+    : m_geometry(geometry),
+      m_values(static_cast<std::size_t>(geometry.Size()), std::numeric_limits<double>::quiet_NaN())
+{}
 
 std::optional<double> AnalysisGrid::Sample(PlanePoint p) const
 {

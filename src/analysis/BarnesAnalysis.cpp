@@ -152,8 +152,8 @@ BarnesField RunBarnes(const std::vector<PlanePoint> &points, const std::vector<d
     std::vector<double> &out = field.grid.Values();
     for (int j = 0; j < geometry.ny; ++j) {
         for (int i = 0; i < geometry.nx; ++i) {
-            const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(geometry.nx) +
-                                  static_cast<std::size_t>(i);
+            const std::size_t k =
+                static_cast<std::size_t>(j) * static_cast<std::size_t>(geometry.nx) + static_cast<std::size_t>(i);
             if (first.count[k] < kMinimumCount || second.count[k] < kMinimumCount || near.count[k] == 0 ||
                 !geometry.Inside(geometry.Point(i, j)))
                 continue;

@@ -43,8 +43,8 @@ struct BarnesField
     double spacingKm = 0.0; // Δn
     double kappaKm2 = 0.0;  // κ₀
     double gamma = kDefaultGamma;
-    AnalysisGrid grid;                       // g₁
-    std::vector<double> firstPassAtPoints;   // g₀ at each observation
+    AnalysisGrid grid;                     // g₁
+    std::vector<double> firstPassAtPoints; // g₀ at each observation
 };
 
 // The mean nearest-neighbour distance of the points (km); 0 for fewer than two.

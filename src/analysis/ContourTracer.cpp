@@ -177,9 +177,7 @@ std::vector<ContourLine> TraceContours(const AnalysisGrid &grid, const std::vect
                     const double va = n[std::size_t(a)];
                     const double vb = n[std::size_t(b)];
                     const double t = (level - va) / (vb - va);
-                    auto corner = [&](int k) {
-                        return g.Point(i + (k == 1 || k == 2 ? 1 : 0), j + (k >= 2 ? 1 : 0));
-                    };
+                    auto corner = [&](int k) { return g.Point(i + (k == 1 || k == 2 ? 1 : 0), j + (k >= 2 ? 1 : 0)); };
                     const PlanePoint pa = corner(a);
                     const PlanePoint pb = corner(b);
                     return PlanePoint{pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y)};
@@ -188,7 +186,8 @@ std::vector<ContourLine> TraceContours(const AnalysisGrid &grid, const std::vect
                 for (int s = 0; s < cut.count; ++s) {
                     const int e0 = cut.edges[std::size_t(s)][0];
                     const int e1 = cut.edges[std::size_t(s)][1];
-                    segments.push_back({{EdgeId(i, j, e0, g.nx), EdgeId(i, j, e1, g.nx)}, {crossing(e0), crossing(e1)}});
+                    segments.push_back(
+                        {{EdgeId(i, j, e0, g.nx), EdgeId(i, j, e1, g.nx)}, {crossing(e0), crossing(e1)}});
                 }
             }
         }

@@ -95,7 +95,8 @@ void CheckWinds(const PressureAnalysis &analysis, const StationPositionTable &po
         const double cosine = (gx * gradient->x + gy * gradient->y) / size;
         if (cosine > cosLimit) {
             check.winds.push_back({w.source, PlottedPosition(w.source, w.latitude, w.longitude, positions),
-                                   w.compassPoint, std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / std::numbers::pi});
+                                   w.compassPoint,
+                                   std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / std::numbers::pi});
         }
     }
 }
@@ -231,7 +232,8 @@ MapCheck CheckMap(const PressureAnalysis &analysis, const StationPositionTable &
         const int expected = int(levels.size());
         const int seen = CountCrossings(image, pa, pb);
         if (seen < expected || seen > expected + unsure)
-            check.pairs.push_back({a->source, b->source, a->hPa, b->hPa, expected, unsure, seen, levels, QLineF(pa, pb)});
+            check.pairs.push_back(
+                {a->source, b->source, a->hPa, b->hPa, expected, unsure, seen, levels, QLineF(pa, pb)});
     }
     return check;
 }

@@ -40,8 +40,8 @@ struct StationPositionTable;
 // rounded to a compass point (±11.25°). The gradient is taken over ±50 km; where it is
 // weaker than 0.5 hPa per 100 km, or the analysis is missing, the wind is not checked.
 
-inline constexpr double kUphillTolerance = 45.0;      // degrees
-inline constexpr double kMinimumGradient = 0.005;     // hPa per km
+inline constexpr double kUphillTolerance = 45.0;  // degrees
+inline constexpr double kMinimumGradient = 0.005; // hPa per km
 inline constexpr double kGradientStepKm = 50.0;
 inline constexpr int kMinimumCheckedForce = 2;
 
@@ -63,9 +63,9 @@ struct PairFinding
 struct WindFinding
 {
     ObservationSource source;
-    QPointF map;           // the plotted position, map units
-    int compassPoint = 0;  // where the wind comes from
-    double uphill = 0.0;   // degrees between where the air goes and the gradient
+    QPointF map;          // the plotted position, map units
+    int compassPoint = 0; // where the wind comes from
+    double uphill = 0.0;  // degrees between where the air goes and the gradient
 };
 
 struct MapCheck

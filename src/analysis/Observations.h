@@ -69,9 +69,9 @@ struct WindReport
 // Everything the analysis takes from a document.
 struct ObservationSet
 {
-    std::vector<Observation> used;       // in sheet order: station sheet row by row (main, auxiliary), ships, centres
-    std::vector<LeftOutValue> leftOut;   // in the same order
-    std::vector<WindReport> winds;       // stations and ships with a compass direction and a valid force
+    std::vector<Observation> used;     // in sheet order: station sheet row by row (main, auxiliary), ships, centres
+    std::vector<LeftOutValue> leftOut; // in the same order
+    std::vector<WindReport> winds;     // stations and ships with a compass direction and a valid force
 };
 
 struct ObservationOptions

@@ -75,8 +75,8 @@ private slots:
         const double d0 = std::exp(-5.052 * std::pow(2.0 / wavelength, 2));
         const double theory = d0 + std::pow(d0, 0.3) - std::pow(d0, 1.3);
         QVERIFY(std::abs(theory - expected) < 0.0005);
-        QVERIFY2(std::abs(response - theory) <= 0.002, qPrintable(QString::asprintf("response %.4f, theory %.4f",
-                                                                                  response, theory)));
+        QVERIFY2(std::abs(response - theory) <= 0.002,
+                 qPrintable(QString::asprintf("response %.4f, theory %.4f", response, theory)));
         qInfo("λ = %2.0f Δn: response %.4f, theory %.4f", wavelength, response, theory);
     }
 

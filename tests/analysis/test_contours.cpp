@@ -98,8 +98,8 @@ private slots:
             corners.append({m.x > 5.0 ? 1 : 0, m.y > 5.0 ? 1 : 0});
         }
         std::sort(corners.begin(), corners.end());
-        const QList<QPair<int, int>> expected = belowCornersCutOff ? QList<QPair<int, int>>{{0, 1}, {1, 0}}
-                                                                   : QList<QPair<int, int>>{{0, 0}, {1, 1}};
+        const QList<QPair<int, int>> expected =
+            belowCornersCutOff ? QList<QPair<int, int>>{{0, 1}, {1, 0}} : QList<QPair<int, int>>{{0, 0}, {1, 1}};
         QCOMPARE(corners, expected);
     }
 
@@ -120,7 +120,8 @@ private slots:
 
         // A peak whose top equals the level: a tiny closed line round the top, not four
         // lines meeting at a point.
-        const AnalysisGrid peak = Grid(5, 5, 25.0, [](PlanePoint p) { return 1012.0 - std::hypot(p.x - 50.0, p.y - 50.0) / 25.0; });
+        const AnalysisGrid peak =
+            Grid(5, 5, 25.0, [](PlanePoint p) { return 1012.0 - std::hypot(p.x - 50.0, p.y - 50.0) / 25.0; });
         lines = TraceContours(peak, {1012.0});
         QCOMPARE(int(lines.size()), 1);
         QVERIFY(lines[0].closed);

@@ -144,14 +144,14 @@ private slots:
         const PressureField field = LowAndHighField();
         const PressureAnalysis analysis = AnalysePressure(DocumentFromField(field));
         const double west = 154.0;
-        const QImage picture = IsobarPicture(field, [&](int level, QPointF p) { return level != 1004 || p.x() >= west; });
+        const QImage picture =
+            IsobarPicture(field, [&](int level, QPointF p) { return level != 1004 || p.x() >= west; });
         const MapCheck full = CheckMap(analysis, m_positions, IsobarPicture(field));
         const MapCheck check = CheckMap(analysis, m_positions, picture);
         int straddling = 0;
         for (const PairFinding &p : check.pairs) {
-            const bool before = std::any_of(full.pairs.begin(), full.pairs.end(), [&](const PairFinding &q) {
-                return q.a == p.a && q.b == p.b;
-            });
+            const bool before = std::any_of(full.pairs.begin(), full.pairs.end(),
+                                            [&](const PairFinding &q) { return q.a == p.a && q.b == p.b; });
             if (before)
                 continue;
             // Every new finding misses the 1004 hPa line in the west.
@@ -184,8 +184,10 @@ private slots:
         WeatherDocument doc = DocumentFromField(field);
         const int row = 20; // 輪島, near the low
         const PressureAnalysis before = AnalysePressure(doc);
-        const auto it = std::find_if(before.observations.winds.begin(), before.observations.winds.end(),
-                                     [&](const WindReport &w) { return w.source == ObservationSource{ObservationKind::Station, row}; });
+        const auto it =
+            std::find_if(before.observations.winds.begin(), before.observations.winds.end(), [&](const WindReport &w) {
+                return w.source == ObservationSource{ObservationKind::Station, row};
+            });
         QVERIFY(it != before.observations.winds.end());
         QVERIFY(it->force >= 2);
         const auto gradient = before.field.grid.Gradient(it->plane, kGradientStepKm);
@@ -193,8 +195,9 @@ private slots:
         // The air goes up the gradient: it comes from the opposite side.
         const PlanePoint north = NorthAt(it->plane);
         const PlanePoint east = EastAt(it->plane);
-        const double towards = std::atan2(gradient->x * east.x + gradient->y * east.y,
-                                          gradient->x * north.x + gradient->y * north.y) * 180.0 / M_PI;
+        const double towards =
+            std::atan2(gradient->x * east.x + gradient->y * east.y, gradient->x * north.x + gradient->y * north.y) *
+            180.0 / M_PI;
         const int from = int(std::lround(std::fmod(towards + 180.0 + 360.0, 360.0) / 22.5)) % 16;
         const QStringList directions = {"  北", "北北東", "北  東", "東北東", "  東", "東南東", "南  東", "南南東",
                                         "  南", "南南西", "南  西", "西南西", "  西", "西北西", "北  西", "北北西"};

@@ -44,7 +44,8 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         const PlanePoint p = ToPlane(lat, lon);
-        QVERIFY2(std::abs(p.x - x) < 0.006 && std::abs(p.y - y) < 0.006, qPrintable(QString::asprintf("%.3f %.3f", p.x, p.y)));
+        QVERIFY2(std::abs(p.x - x) < 0.006 && std::abs(p.y - y) < 0.006,
+                 qPrintable(QString::asprintf("%.3f %.3f", p.x, p.y)));
         double backLat = 0.0;
         double backLon = 0.0;
         FromPlane(p, backLat, backLon);
@@ -58,7 +59,8 @@ private slots:
         // One hundredth of a degree of latitude is 1.111949 km on the sphere; the plane
         // keeps it at 60°N and stretches it towards the equator.
         const double arc = kEarthRadiusKm * 0.01 * M_PI / 180.0;
-        for (const auto &[lat, scale] : {std::pair{60.0, 1.0}, std::pair{20.0, 1.866025 / (1 + std::sin(20 * M_PI / 180))}}) {
+        for (const auto &[lat, scale] :
+             {std::pair{60.0, 1.0}, std::pair{20.0, 1.866025 / (1 + std::sin(20 * M_PI / 180))}}) {
             const PlanePoint a = ToPlane(lat - 0.005, 140.0);
             const PlanePoint b = ToPlane(lat + 0.005, 140.0);
             QVERIFY(std::abs(std::hypot(b.x - a.x, b.y - a.y) / arc - scale) < 1e-6);
@@ -159,17 +161,19 @@ private slots:
     void collect()
     {
         WeatherDocument doc = Empty();
-        auto station = [&](int row, int field, const QString &text) { doc.stations[std::size_t(row)].fields[std::size_t(field)] = text; };
+        auto station = [&](int row, int field, const QString &text) {
+            doc.stations[std::size_t(row)].fields[std::size_t(field)] = text;
+        };
         station(0, StMainPressure, "1016");
         station(0, StMainDirection, "  北");
         station(0, StMainForce, "3");
         station(0, StAuxPressure, "12");
         station(0, StAuxDirection, "風弱く");
         station(0, StAuxForce, "2");
-        station(6, StMainPressure, "1010");   // 厳原: not plotted on the map
-        station(54, StMainPressure, "28");    // Mt. Fuji: a wind speed
-        station(10, StMainPressure, "1100");  // out of range
-        station(11, StAuxWeather, "    晴");  // no pressure: nothing
+        station(6, StMainPressure, "1010");  // 厳原: not plotted on the map
+        station(54, StMainPressure, "28");   // Mt. Fuji: a wind speed
+        station(10, StMainPressure, "1100"); // out of range
+        station(11, StAuxWeather, "    晴"); // no pressure: nothing
         auto ship = [&](int entry, const QString &lat, const QString &lon, const QString &hPa) {
             auto &f = doc.ships[std::size_t(entry)].fields;
             f[ShLatitude] = lat;
@@ -189,8 +193,8 @@ private slots:
             f[PsPressure] = hPa;
         };
         system(0, "45", "112", "1052");
-        system(1, "46.5", "152", "66");  // 1066 hPa
-        system(2, "18", "135", "");      // no central pressure: nothing
+        system(1, "46.5", "152", "66"); // 1066 hPa
+        system(2, "18", "135", "");     // no central pressure: nothing
 
         const ObservationSet set = CollectObservations(doc);
         QCOMPARE(int(set.used.size()), 5);

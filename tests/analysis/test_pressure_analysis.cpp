@@ -198,7 +198,8 @@ private slots:
         // Never two marks of a kind within 500 km of each other.
         for (const PressureCentreMark &m : a.extrema)
             for (const PressureCentreMark &n : a.extrema)
-                QVERIFY(&m == &n || m.high != n.high || DistanceKm(m.place, n.place.latitude, n.place.longitude) > 500.0);
+                QVERIFY(&m == &n || m.high != n.high ||
+                        DistanceKm(m.place, n.place.latitude, n.place.longitude) > 500.0);
     }
 };
 

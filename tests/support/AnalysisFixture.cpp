@@ -23,8 +23,9 @@ double Bump(PlanePoint p, PlanePoint centre, double radius)
     return std::exp(-(dx * dx + dy * dy) / (radius * radius));
 }
 
-const std::array<QString, 16> kDirections = {"  北", "北北東", "北  東", "東北東", "  東", "東南東", "南  東", "南南東",
-                                             "  南", "南南西", "南  西", "西南西", "  西", "西北西", "北  西", "北北西"};
+const std::array<QString, 16> kDirections = {"  北",   "北北東", "北  東", "東北東", "  東",   "東南東",
+                                             "南  東", "南南東", "  南",   "南南西", "南  西", "西南西",
+                                             "  西",   "西北西", "北  西", "北北西"};
 
 // Direction text (where the wind comes from) and force of the wind the field makes at a place.
 std::pair<QString, QString> Wind(const PressureField &field, double latitude, double longitude)
@@ -40,7 +41,8 @@ std::pair<QString, QString> Wind(const PressureField &field, double latitude, do
     const double ty = gx * std::sin(angle) + gy * std::cos(angle);
     const PlanePoint north = NorthAt(p);
     const PlanePoint east = EastAt(p);
-    const double towards = std::atan2(tx * east.x + ty * east.y, tx * north.x + ty * north.y) * 180.0 / std::numbers::pi;
+    const double towards =
+        std::atan2(tx * east.x + ty * east.y, tx * north.x + ty * north.y) * 180.0 / std::numbers::pi;
     const double from = std::fmod(towards + 180.0 + 360.0, 360.0);
     const int point = static_cast<int>(std::floor(from / 22.5 + 0.5)) % 16;
     const double per100km = std::hypot(gx, gy) * 100.0;

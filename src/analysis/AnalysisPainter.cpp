@@ -1,0 +1,131 @@
+#include "analysis/AnalysisPainter.h"
+
+#include "analysis/MapCheck.h"
+#include "analysis/PressureAnalysis.h"
+#include "plot/MapGeometry.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The Mt. Fuji box, map units (the map window's inset).
+constexpr double kFujiLeft = 307.496;
+constexpr double kFujiTop = 173.924;
+
+// Pen widths in device pixels at any zoom (cosmetic pens).
+constexpr double kThinWidth = 1.2;
+constexpr double kThickWidth = 2.4;
+constexpr double kLabelPixels = 10.0;
+constexpr double kMarkPixels = 16.0;
+
+// The map frame less the Mt. Fuji box, in device coordinates.
+QPainterPath MapClip(const QTransform &mapToDevice)
+{
+    QPainterPath frame;
+    frame.addRect(QRectF(0.0, 0.0, double(kFrameRight), double(kFrameBottom)));
+    QPainterPath fuji;
+    fuji.addRect(QRectF(QPointF(kFujiLeft, kFujiTop), QPointF(double(kFrameRight), double(kFrameBottom))));
+    return mapToDevice.map(frame.subtracted(fuji));
+}
+
+QFont PixelFont(double pixels, bool bold)
+{
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(int(std::lround(pixels)));
+    font.setBold(bold);
+    return font;
+}
+
+// Text centred at a device point, turned by angle (degrees), on a black box that breaks
+// the line under it as on printed charts.
+void DrawLabel(QPainter &painter, const QString &text, QPointF centre, double angle, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF box(-metrics.horizontalAdvance(text) / 2.0 - 1.0, -metrics.height() / 2.0,
+                     metrics.horizontalAdvance(text) + 2.0, metrics.height());
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(angle);
+    painter.fillRect(box, Qt::black);
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+} // namespace
+
+void PaintAnalysis(QPainter &painter, const PressureAnalysis &analysis, const QTransform &mapToDevice,
+                   const AnalysisLayers &layers)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setClipPath(MapClip(mapToDevice), Qt::IntersectClip);
+    const QColor colour = QColor::fromRgb(kAnalysisColour);
+    const QRectF frame(0.0, 0.0, double(kFrameRight), double(kFrameBottom));
+
+    if (layers.isobars) {
+        for (const Isobar &isobar : analysis.isobars) {
+            if (!isobar.bounds.intersects(frame))
+                continue;
+            QPen pen(colour, isobar.thick ? kThickWidth : kThinWidth);
+            pen.setCosmetic(true);
+            if (isobar.dashed)
+                pen.setStyle(Qt::DashLine);
+            painter.setPen(pen);
+            const QPolygonF line = mapToDevice.map(isobar.map);
+            if (isobar.closed)
+                painter.drawPolygon(line);
+            else
+                painter.drawPolyline(line);
+        }
+        const QFont font = PixelFont(kLabelPixels, false);
+        painter.setPen(colour);
+        for (const Isobar &isobar : analysis.isobars) {
+            if (!isobar.labelled)
+                continue;
+            const QLineF chord = mapToDevice.map(isobar.label);
+            double angle = std::atan2(chord.dy(), chord.dx()) * 180.0 / std::numbers::pi;
+            if (angle > 90.0)
+                angle -= 180.0;
+            else if (angle < -90.0)
+                angle += 180.0;
+            DrawLabel(painter, QString::number(std::lround(isobar.hPa)), chord.center(), angle, font);
+        }
+    }
+
+    if (layers.extrema) {
+        const QFont letter = PixelFont(kMarkPixels, true);
+        const QFont value = PixelFont(kLabelPixels, false);
+        const double letterHeight = QFontMetricsF(letter).height();
+        painter.setPen(colour);
+        for (const PressureCentreMark &mark : analysis.extrema) {
+            const QPointF at = mapToDevice.map(mark.map);
+            DrawLabel(painter, mark.high ? QStringLiteral("H") : QStringLiteral("L"), at, 0.0, letter);
+            DrawLabel(painter, QString::number(std::lround(mark.hPa)), at + QPointF(0.0, letterHeight * 0.9), 0.0,
+                      value);
+        }
+    }
+    painter.restore();
+}
+
+void PaintMapCheck(QPainter &painter, const MapCheck &check, const QTransform &mapToDevice)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipPath(MapClip(mapToDevice), Qt::IntersectClip);
+    QPen pen(QColor::fromRgb(kFindingColour), 2.0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const PairFinding &pair : check.pairs)
+        painter.drawLine(mapToDevice.map(pair.segment));
+    for (const WindFinding &wind : check.winds)
+        painter.drawEllipse(mapToDevice.map(wind.map), 9.0, 9.0);
+    painter.restore();
+}
