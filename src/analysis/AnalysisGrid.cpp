@@ -17,24 +17,35 @@ double Rho(double latitude)
 
 } // namespace
 
-bool GridGeometry::Inside(PlanePoint p) const
+GridGeometry::BoxTest::BoxTest(const GridGeometry &geometry)
 {
-    if (!box)
+    if (!geometry.box)
+        return;
+    const LatLonBox &box = *geometry.box;
+    m_all = false;
+    m_inner2 = Rho(box.north) * Rho(box.north);
+    m_outer2 = Rho(box.south) * Rho(box.south);
+    const double west = (box.west - kCentralMeridian) * kDegree;
+    const double east = (box.east - kCentralMeridian) * kDegree;
+    m_cosWest = std::cos(west);
+    m_sinWest = std::sin(west);
+    m_cosEast = std::cos(east);
+    m_sinEast = std::sin(east);
+}
+
+bool GridGeometry::BoxTest::operator()(PlanePoint p) const
+{
+    if (m_all)
         return true;
     // The box is a ring sector about the pole: ρ between the two parallels, and the
-    // direction (x, −y) = ρ·(sin Δλ, cos Δλ) between the two meridians (tested with
-    // sines of differences, so no angle is computed per point).
+    // direction (x, −y) = ρ·(sin Δλ, cos Δλ) between the two meridians, tested with the
+    // sines of the differences, sin(Δλ − west) ≥ 0 and sin(east − Δλ) ≥ 0.
     const double rho2 = p.x * p.x + p.y * p.y;
-    const double inner = Rho(box->north);
-    const double outer = Rho(box->south);
-    if (rho2 < inner * inner || rho2 > outer * outer)
+    if (rho2 < m_inner2 || rho2 > m_outer2)
         return false;
-    const double west = (box->west - kCentralMeridian) * kDegree;
-    const double east = (box->east - kCentralMeridian) * kDegree;
     const double u = p.x;
     const double v = -p.y;
-    // sin(Δλ − west) ≥ 0 and sin(east − Δλ) ≥ 0
-    return u * std::cos(west) - v * std::sin(west) >= 0.0 && v * std::sin(east) - u * std::cos(east) >= 0.0;
+    return u * m_cosWest - v * m_sinWest >= 0.0 && v * m_sinEast - u * m_cosEast >= 0.0;
 }
 
 GridGeometry AnalysisBoxGrid()

@@ -30,7 +30,24 @@ struct GridGeometry
     PlanePoint Point(int i, int j) const { return {x0 + i * step, y0 + j * step}; }
     int Size() const { return nx * ny; }
     // True when the point lies in the box (always without one).
-    bool Inside(PlanePoint p) const;
+    bool Inside(PlanePoint p) const { return BoxTest(*this)(p); }
+
+    // The box test with its constants worked out once, for testing many points.
+    class BoxTest
+    {
+    public:
+        explicit BoxTest(const GridGeometry &geometry);
+        bool operator()(PlanePoint p) const;
+
+    private:
+        bool m_all = true;
+        double m_inner2 = 0.0; // ρ² of the northern and southern edges
+        double m_outer2 = 0.0;
+        double m_cosWest = 0.0; // of the edge meridians' angles from the central one
+        double m_sinWest = 0.0;
+        double m_cosEast = 0.0;
+        double m_sinEast = 0.0;
+    };
 };
 
 // The grid of the analysis: 25 km squares whose corners are multiples of 25 km in the

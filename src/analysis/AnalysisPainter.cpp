@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <QRegion>
 #include <cmath>
 #include <numbers>
 
@@ -23,14 +23,13 @@ constexpr double kThickWidth = 2.4;
 constexpr double kLabelPixels = 10.0;
 constexpr double kMarkPixels = 16.0;
 
-// The map frame less the Mt. Fuji box, in device coordinates.
-QPainterPath MapClip(const QTransform &mapToDevice)
+// The map frame less the Mt. Fuji box, in device pixels: two rectangles (a region of
+// rectangles clips far faster than a path).
+QRegion MapClip(const QTransform &mapToDevice)
 {
-    QPainterPath frame;
-    frame.addRect(QRectF(0.0, 0.0, double(kFrameRight), double(kFrameBottom)));
-    QPainterPath fuji;
-    fuji.addRect(QRectF(QPointF(kFujiLeft, kFujiTop), QPointF(double(kFrameRight), double(kFrameBottom))));
-    return mapToDevice.map(frame.subtracted(fuji));
+    const QRectF above(0.0, 0.0, double(kFrameRight), kFujiTop);
+    const QRectF left(0.0, kFujiTop, kFujiLeft, double(kFrameBottom) - kFujiTop);
+    return QRegion(mapToDevice.mapRect(above).toAlignedRect()) + QRegion(mapToDevice.mapRect(left).toAlignedRect());
 }
 
 QFont PixelFont(double pixels, bool bold)
@@ -65,7 +64,7 @@ void PaintAnalysis(QPainter &painter, const PressureAnalysis &analysis, const QT
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setClipPath(MapClip(mapToDevice), Qt::IntersectClip);
+    painter.setClipRegion(MapClip(mapToDevice), Qt::IntersectClip);
     const QColor colour = QColor::fromRgb(kAnalysisColour);
     const QRectF frame(0.0, 0.0, double(kFrameRight), double(kFrameBottom));
 
@@ -118,7 +117,7 @@ void PaintMapCheck(QPainter &painter, const MapCheck &check, const QTransform &m
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setClipPath(MapClip(mapToDevice), Qt::IntersectClip);
+    painter.setClipRegion(MapClip(mapToDevice), Qt::IntersectClip);
     QPen pen(QColor::fromRgb(kFindingColour), 2.0);
     pen.setCosmetic(true);
     painter.setPen(pen);

@@ -19,7 +19,10 @@ struct PassSums
     std::vector<double> weighted; // Σw·f
     std::vector<int> count;       // observations within the radius
 
-    explicit PassSums(std::size_t size) : weight(size, 0.0), weighted(size, 0.0), count(size, 0) {}
+    // Without weights only the counts are kept (the data-void test).
+    PassSums(std::size_t size, bool weights)
+        : weight(weights ? size : 0, 0.0), weighted(weights ? size : 0, 0.0), count(size, 0)
+    {}
 };
 
 // The range of grid indices within [centre − reach, centre + reach] (km), clamped.
@@ -29,6 +32,23 @@ void IndexRange(double centre, double reach, double origin, double step, int siz
     last = std::min(size - 1, static_cast<int>(std::floor((centre + reach - origin) / step)));
 }
 
+// exp(−(origin + k·step − centre)²/κ) for k = first … last into out[k], by the recurrence
+// w(k + 1) = w(k)·r(k), r(k + 1) = r(k)·exp(−2·step²/κ): three exponentials instead of
+// one per point (the relative error stays near 10⁻¹⁴ over the few hundred steps of a disc).
+void FillGaussian(std::vector<double> &out, int first, int last, double origin, double step, double centre,
+                  double kappa)
+{
+    const double d = origin + first * step - centre;
+    double w = std::exp(-d * d / kappa);
+    double ratio = std::exp(-(2.0 * d * step + step * step) / kappa);
+    const double change = std::exp(-2.0 * step * step / kappa);
+    for (int k = first; k <= last; ++k) {
+        out[std::size_t(k)] = w;
+        w *= ratio;
+        ratio *= change;
+    }
+}
+
 // Adds every observation to the grid points within its radius of influence (r² ≤ 20κ).
 // With kappa 0 only the count of observations within `reach` is kept (the data-void test).
 void Accumulate(const GridGeometry &g, const std::vector<PlanePoint> &points, const std::vector<double> &values,
@@ -36,6 +56,7 @@ void Accumulate(const GridGeometry &g, const std::vector<PlanePoint> &points, co
 {
     const double reach2 = reach * reach;
     std::vector<double> columnWeight(static_cast<std::size_t>(g.nx));
+    std::vector<double> rowWeight(static_cast<std::size_t>(g.ny));
     for (std::size_t k = 0; k < points.size(); ++k) {
         const PlanePoint o = points[k];
         const double f = values.empty() ? 0.0 : values[k];
@@ -48,10 +69,8 @@ void Accumulate(const GridGeometry &g, const std::vector<PlanePoint> &points, co
         if (i0 > i1 || j0 > j1)
             continue;
         if (kappa > 0.0) {
-            for (int i = i0; i <= i1; ++i) {
-                const double dx = g.x0 + i * g.step - o.x;
-                columnWeight[static_cast<std::size_t>(i)] = std::exp(-dx * dx / kappa);
-            }
+            FillGaussian(columnWeight, i0, i1, g.x0, g.step, o.x, kappa);
+            FillGaussian(rowWeight, j0, j1, g.y0, g.step, o.y, kappa);
         }
         for (int j = j0; j <= j1; ++j) {
             const double dy = g.y0 + j * g.step - o.y;
@@ -70,12 +89,12 @@ void Accumulate(const GridGeometry &g, const std::vector<PlanePoint> &points, co
                 ++count[i];
             if (kappa <= 0.0)
                 continue;
-            const double rowWeight = std::exp(-dy * dy / kappa);
+            const double across = rowWeight[static_cast<std::size_t>(j)];
             double *weight = sums.weight.data() + row;
             double *weighted = sums.weighted.data() + row;
             const double *column = columnWeight.data();
             for (int i = a; i <= b; ++i) {
-                const double w = column[i] * rowWeight;
+                const double w = column[i] * across;
                 weight[i] += w;
                 weighted[i] += w * f;
             }
@@ -142,20 +161,21 @@ BarnesField RunBarnes(const std::vector<PlanePoint> &points, const std::vector<d
     }
 
     const auto size = static_cast<std::size_t>(geometry.Size());
-    PassSums first(size);
-    PassSums second(size);
-    PassSums near(size);
+    PassSums first(size, true);
+    PassSums second(size, true);
+    PassSums near(size, false);
     Accumulate(geometry, points, values, kappa0, std::sqrt(radius0), first);
     Accumulate(geometry, points, residuals, kappa1, std::sqrt(kRadiusFactor * kappa1), second);
     Accumulate(geometry, points, {}, 0.0, 2.0 * spacing, near);
 
     std::vector<double> &out = field.grid.Values();
+    const GridGeometry::BoxTest inside(geometry);
     for (int j = 0; j < geometry.ny; ++j) {
         for (int i = 0; i < geometry.nx; ++i) {
             const std::size_t k =
                 static_cast<std::size_t>(j) * static_cast<std::size_t>(geometry.nx) + static_cast<std::size_t>(i);
             if (first.count[k] < kMinimumCount || second.count[k] < kMinimumCount || near.count[k] == 0 ||
-                !geometry.Inside(geometry.Point(i, j)))
+                !inside(geometry.Point(i, j)))
                 continue;
             out[k] = first.weighted[k] / first.weight[k] + second.weighted[k] / second.weight[k];
         }
