@@ -1,6 +1,6 @@
 // The analysis assistant on the sample document: the pressure analysis with its isobars
-// and highs and lows, its parts, the check of a map with hand isobars, and painting the
-// overlay at zoom 1.
+// and highs and lows (target 10 ms), its parts, the check of a map with hand isobars
+// (target 20 ms), and painting the overlay at zoom 1.
 #include "analysis/AnalysisPainter.h"
 #include "analysis/BarnesAnalysis.h"
 #include "analysis/ContourTracer.h"
@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -52,6 +53,10 @@ Setup &TheSetup()
     return s;
 }
 
+// Most of the time goes to the two Barnes passes; the rest to the contours, the highs and
+// lows, and the vertices' way to latitude, longitude and map units. Calls into the maths
+// library were seen to take several times longer after Qt's raster drawing had run (the
+// AVX registers' upper halves left in use), which makes the figure vary by up to half.
 void BM_AnalysePressure(benchmark::State &state)
 {
     Setup &s = TheSetup();
@@ -118,8 +123,24 @@ void BM_AnalyseAndCheckMap(benchmark::State &state)
 }
 BENCHMARK(BM_AnalyseAndCheckMap)->Unit(benchmark::kMillisecond);
 
+// Painting lays out text: a GUI application, without a display. It is made only here, so
+// that the benchmarks above run as in nimbora-cli without -o.
+void NeedGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_analysis";
+    static char *argv[] = {name, nullptr};
+    static std::unique_ptr<QGuiApplication> app;
+    if (app)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
 void BM_PaintAnalysis(benchmark::State &state)
 {
+    NeedGuiApplication();
     Setup &s = TheSetup();
     QImage image(kCanvasPixels, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -133,14 +154,4 @@ BENCHMARK(BM_PaintAnalysis)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Painting lays out text: a GUI application, without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -19,11 +19,34 @@ struct PassSums
     std::vector<double> weighted; // Σw·f
     std::vector<int> count;       // observations within the radius
 
-    // Without weights only the counts are kept (the data-void test).
-    PassSums(std::size_t size, bool weights)
-        : weight(weights ? size : 0, 0.0), weighted(weights ? size : 0, 0.0), count(size, 0)
-    {}
+    // All zero for a grid of size points; without weights only the counts are kept (the
+    // data-void test). The memory of an earlier grid is reused.
+    void Reset(std::size_t size, bool weights)
+    {
+        weight.assign(weights ? size : 0, 0.0);
+        weighted.assign(weights ? size : 0, 0.0);
+        count.assign(size, 0);
+    }
 };
+
+// The sums of the three accumulations, kept between the analyses of a thread: the grid's
+// 6 MB of sums would otherwise be mapped and faulted in afresh each time, a millisecond of
+// an analysis that should take a few.
+struct Sums
+{
+    PassSums first;
+    PassSums second;
+    PassSums near;
+};
+
+Sums &SumsFor(std::size_t size)
+{
+    static thread_local Sums sums;
+    sums.first.Reset(size, true);
+    sums.second.Reset(size, true);
+    sums.near.Reset(size, false);
+    return sums;
+}
 
 // The range of grid indices within [centre − reach, centre + reach] (km), clamped.
 void IndexRange(double centre, double reach, double origin, double step, int size, int &first, int &last)
@@ -85,10 +108,11 @@ void Accumulate(const GridGeometry &g, const std::vector<PlanePoint> &points, co
             b = std::min(b, i1);
             const std::size_t row = static_cast<std::size_t>(j) * static_cast<std::size_t>(g.nx);
             int *count = sums.count.data() + row;
-            for (int i = a; i <= b; ++i)
-                ++count[i];
-            if (kappa <= 0.0)
+            if (kappa <= 0.0) {
+                for (int i = a; i <= b; ++i)
+                    ++count[i];
                 continue;
+            }
             const double across = rowWeight[static_cast<std::size_t>(j)];
             double *weight = sums.weight.data() + row;
             double *weighted = sums.weighted.data() + row;
@@ -97,6 +121,7 @@ void Accumulate(const GridGeometry &g, const std::vector<PlanePoint> &points, co
                 const double w = column[i] * across;
                 weight[i] += w;
                 weighted[i] += w * f;
+                ++count[i];
             }
         }
     }
@@ -161,12 +186,13 @@ BarnesField RunBarnes(const std::vector<PlanePoint> &points, const std::vector<d
     }
 
     const auto size = static_cast<std::size_t>(geometry.Size());
-    PassSums first(size, true);
-    PassSums second(size, true);
-    PassSums near(size, false);
-    Accumulate(geometry, points, values, kappa0, std::sqrt(radius0), first);
-    Accumulate(geometry, points, residuals, kappa1, std::sqrt(kRadiusFactor * kappa1), second);
-    Accumulate(geometry, points, {}, 0.0, 2.0 * spacing, near);
+    Sums &sums = SumsFor(size);
+    const PassSums &first = sums.first;
+    const PassSums &second = sums.second;
+    const PassSums &near = sums.near;
+    Accumulate(geometry, points, values, kappa0, std::sqrt(radius0), sums.first);
+    Accumulate(geometry, points, residuals, kappa1, std::sqrt(kRadiusFactor * kappa1), sums.second);
+    Accumulate(geometry, points, {}, 0.0, 2.0 * spacing, sums.near);
 
     std::vector<double> &out = field.grid.Values();
     const GridGeometry::BoxTest inside(geometry);

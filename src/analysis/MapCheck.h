@@ -27,7 +27,9 @@ struct StationPositionTable;
 //              isobar pixels separated by a single other pixel are one crossing.
 // A pair whose segment leaves the map frame (0, 0)-(346, 220) or touches the Mt. Fuji
 // box (x ≥ 307.496, y ≥ 173.924) is skipped. It is a finding when seen < expected or
-// seen > expected + unsure. Without any isobar pixel the pairs are not checked.
+// seen > expected + unsure. Without any isobar pixel the pairs are not checked. Figures
+// stamped with the value pad while the isobar tool is chosen share the isobars' colour:
+// a segment through such a label may count its strokes as crossings.
 //
 // Wind check. A station or ship whose wind has one of the sixteen directions and force 2
 // or more is a finding when it blows towards higher pressure: its direction (where the

@@ -61,9 +61,11 @@ bool PlaceIsobarLabel(const QPolygonF &line, bool closed, QLineF &label)
         path.append(line.first());
     }
     std::vector<double> along(std::size_t(path.size()), 0.0);
-    for (qsizetype k = 1; k < path.size(); ++k)
-        along[std::size_t(k)] = along[std::size_t(k - 1)] + QLineF(path[k - 1], path[k]).length();
-    const double total = along.back();
+    double total = 0.0;
+    for (qsizetype k = 1; k < path.size(); ++k) {
+        total += QLineF(path[k - 1], path[k]).length();
+        along[std::size_t(k)] = total;
+    }
     const double half = kLabelLength / 2.0;
     auto pointAt = [&](double s) {
         const auto it = std::lower_bound(along.begin(), along.end(), s);
