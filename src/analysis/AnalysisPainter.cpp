@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -17,9 +16,10 @@ namespace {
 constexpr double kFujiLeft = 307.496;
 constexpr double kFujiTop = 173.924;
 
-// Pen widths in device pixels at any zoom (cosmetic pens).
-constexpr double kThinWidth = 1.2;
-constexpr double kThickWidth = 2.4;
+// Pen widths in device pixels at any zoom (cosmetic pens). One pixel keeps Qt on its
+// fast path for thin lines; wider pens are stroked with joins, several times slower.
+constexpr double kThinWidth = 1.0;
+constexpr double kThickWidth = 2.0;
 constexpr double kLabelPixels = 10.0;
 constexpr double kMarkPixels = 16.0;
 
@@ -40,20 +40,16 @@ QFont PixelFont(double pixels, bool bold)
     return font;
 }
 
-// Text centred at a device point, turned by angle (degrees), on a black box that breaks
-// the line under it as on printed charts.
-void DrawLabel(QPainter &painter, const QString &text, QPointF centre, double angle, const QFont &font)
+// Text centred at a device point on a black box that breaks the line under it, as on
+// printed charts.
+void DrawLabel(QPainter &painter, const QString &text, QPointF centre, const QFont &font)
 {
     const QFontMetricsF metrics(font);
-    const QRectF box(-metrics.horizontalAdvance(text) / 2.0 - 1.0, -metrics.height() / 2.0,
-                     metrics.horizontalAdvance(text) + 2.0, metrics.height());
-    painter.save();
-    painter.translate(centre);
-    painter.rotate(angle);
+    const double width = metrics.horizontalAdvance(text) + 2.0;
+    const QRectF box(centre.x() - width / 2.0, centre.y() - metrics.height() / 2.0, width, metrics.height());
     painter.fillRect(box, Qt::black);
     painter.setFont(font);
     painter.drawText(box, Qt::AlignCenter, text);
-    painter.restore();
 }
 
 } // namespace
@@ -65,6 +61,7 @@ void PaintAnalysis(QPainter &painter, const PressureAnalysis &analysis, const QT
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setClipRegion(MapClip(mapToDevice), Qt::IntersectClip);
+    painter.setBrush(Qt::NoBrush);
     const QColor colour = QColor::fromRgb(kAnalysisColour);
     const QRectF frame(0.0, 0.0, double(kFrameRight), double(kFrameBottom));
 
@@ -88,13 +85,9 @@ void PaintAnalysis(QPainter &painter, const PressureAnalysis &analysis, const QT
         for (const Isobar &isobar : analysis.isobars) {
             if (!isobar.labelled)
                 continue;
-            const QLineF chord = mapToDevice.map(isobar.label);
-            double angle = std::atan2(chord.dy(), chord.dx()) * 180.0 / std::numbers::pi;
-            if (angle > 90.0)
-                angle -= 180.0;
-            else if (angle < -90.0)
-                angle += 180.0;
-            DrawLabel(painter, QString::number(std::lround(isobar.hPa)), chord.center(), angle, font);
+            // Upright, as the figures of official charts: turned text is drawn as paths,
+            // several times slower than the cached glyphs.
+            DrawLabel(painter, QString::number(std::lround(isobar.hPa)), mapToDevice.map(isobar.label.center()), font);
         }
     }
 
@@ -105,9 +98,8 @@ void PaintAnalysis(QPainter &painter, const PressureAnalysis &analysis, const QT
         painter.setPen(colour);
         for (const PressureCentreMark &mark : analysis.extrema) {
             const QPointF at = mapToDevice.map(mark.map);
-            DrawLabel(painter, mark.high ? QStringLiteral("H") : QStringLiteral("L"), at, 0.0, letter);
-            DrawLabel(painter, QString::number(std::lround(mark.hPa)), at + QPointF(0.0, letterHeight * 0.9), 0.0,
-                      value);
+            DrawLabel(painter, mark.high ? QStringLiteral("H") : QStringLiteral("L"), at, letter);
+            DrawLabel(painter, QString::number(std::lround(mark.hPa)), at + QPointF(0.0, letterHeight * 0.9), value);
         }
     }
     painter.restore();

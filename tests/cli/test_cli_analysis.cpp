@@ -1,4 +1,3 @@
-#include "analysis/AnalysisPainter.h"
 #include "analysis/MapCheck.h"
 #include "analysis/PressureAnalysis.h"
 #include "cli/CliCommands.h"
@@ -73,12 +72,17 @@ QByteArray Bitmap(const QImage &image)
     return bytes;
 }
 
-int CountColour(const QImage &image, QRgb colour)
+// Pixels of the overlay's lavender at any strength of antialiasing over black.
+int CountOverlay(const QImage &image)
 {
     int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (image.pixel(x, y) & 0xffffffu) == (colour & 0xffffffu) ? 1 : 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const double b = qBlue(p);
+            n += b >= 128 && std::abs(qRed(p) / b - 170.0 / 255) < 0.08 && std::abs(qGreen(p) / b - 150.0 / 255) < 0.08;
+        }
+    }
     return n;
 }
 
@@ -236,10 +240,10 @@ private slots:
         QImage image(png);
         QCOMPARE(image.size(), QSize(800, 540));
         // The suggested isobars over the rendered map, which has none of their colour.
-        QVERIFY(CountColour(image, kAnalysisColour) > 2000);
+        QVERIFY(CountOverlay(image) > 2000);
         const QString plain = Path("plain.png");
         QCOMPARE(Run({"render", SampleDocument(), "-o", plain}).status, 0);
-        QCOMPARE(CountColour(QImage(plain), kAnalysisColour), 0);
+        QCOMPARE(CountOverlay(QImage(plain)), 0);
         // PDF as well.
         const QString pdf = Path("winter.pdf");
         QCOMPARE(RunProcess({"analyse", SampleDocument(), "-o", pdf}).status, 0);
