@@ -164,24 +164,28 @@ BarnesField RunBarnes(const std::vector<PlanePoint> &points, const std::vector<d
     const double kappa0 = field.kappaKm2;
     const double kappa1 = field.gamma * kappa0;
 
-    // g₀ at each observation, summed directly.
-    field.firstPassAtPoints.resize(n);
-    std::vector<double> residuals(n);
+    // g₀ at each observation, summed directly (each pair's weight once, for both).
+    std::vector<double> weight(n, 1.0); // each observation's own weight, exp(0)
+    std::vector<double> weighted(values);
     const double radius0 = kRadiusFactor * kappa0;
     for (std::size_t a = 0; a < n; ++a) {
-        double weight = 0.0;
-        double weighted = 0.0;
-        for (std::size_t b = 0; b < n; ++b) {
+        for (std::size_t b = a + 1; b < n; ++b) {
             const double dx = points[a].x - points[b].x;
             const double dy = points[a].y - points[b].y;
             const double r2 = dx * dx + dy * dy;
             if (r2 > radius0)
                 continue;
             const double w = std::exp(-r2 / kappa0);
-            weight += w;
-            weighted += w * values[b];
+            weight[a] += w;
+            weighted[a] += w * values[b];
+            weight[b] += w;
+            weighted[b] += w * values[a];
         }
-        field.firstPassAtPoints[a] = weighted / weight;
+    }
+    field.firstPassAtPoints.resize(n);
+    std::vector<double> residuals(n);
+    for (std::size_t a = 0; a < n; ++a) {
+        field.firstPassAtPoints[a] = weighted[a] / weight[a];
         residuals[a] = values[a] - field.firstPassAtPoints[a];
     }
 

@@ -24,7 +24,8 @@ PlanePoint ToPlane(double latitude, double longitude)
 
 void FromPlane(PlanePoint p, double &latitude, double &longitude)
 {
-    const double rho = std::hypot(p.x, p.y);
+    // (x and y are thousands of kilometres: no need for hypot's guard against overflow.)
+    const double rho = std::sqrt(p.x * p.x + p.y * p.y);
     latitude = 90.0 - 2.0 * std::atan(rho / Scale()) / kDegree;
     longitude = kCentralMeridian + std::atan2(p.x, -p.y) / kDegree;
     if (longitude > 180.0)
