@@ -4,13 +4,15 @@
 set -euo pipefail
 # cups and printer-driver-cups-pdf: the print test runs its own scheduler with a virtual
 # PDF printer (tests/app/cups_print.sh); poppler-utils reads the PDFs back. libcups2-dev:
-# the program asks CUPS why a job was refused.
+# the program asks CUPS why a job was refused. libqhull-dev: the Delaunay triangulation of
+# the analysis assistant's map check.
 
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-webengine-dev
   libbenchmark-dev
+  libqhull-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   cups printer-driver-cups-pdf libcups2-dev
   xvfb xauth x11-apps xdotool imagemagick poppler-utils

@@ -6,7 +6,7 @@ CliOptions CliOptions::Parse(const QStringList &args, const QString &dataFolder,
     o.dataDir = dataFolder;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
-        const bool output = allowed.output && a == QLatin1String("-o");
+        const bool output = (allowed.output || allowed.optionalOutput) && a == QLatin1String("-o");
         const bool what = allowed.what && a == QLatin1String("--what");
         if (a == QLatin1String("--data-dir") || output || what) {
             if (i + 1 >= args.size()) {
@@ -18,6 +18,8 @@ CliOptions CliOptions::Parse(const QStringList &args, const QString &dataFolder,
             o.erase = true;
         } else if (allowed.all && a == QLatin1String("--all")) {
             o.all = true;
+        } else if (allowed.json && a == QLatin1String("--json")) {
+            o.json = true;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             o.error = QStringLiteral("unknown option %1").arg(a);
             return o;

@@ -9,10 +9,12 @@ struct CliOptions
     // Which options a command takes besides --data-dir.
     struct Allowed
     {
-        bool erase = false;  // --erase
-        bool all = false;    // --all
-        bool output = false; // -o OUTPUT, then required
-        bool what = false;   // --what WHAT
+        bool erase = false;          // --erase
+        bool all = false;            // --all
+        bool output = false;         // -o OUTPUT, then required
+        bool what = false;           // --what WHAT
+        bool json = false;           // --json
+        bool optionalOutput = false; // -o OUTPUT, not required
     };
 
     QString document;
@@ -21,6 +23,7 @@ struct CliOptions
     QString what = QStringLiteral("all");
     bool erase = false;
     bool all = false;
+    bool json = false;
     QString error; // set when the arguments cannot be used
 
     static CliOptions Parse(const QStringList &args, const QString &dataFolder, Allowed allowed);

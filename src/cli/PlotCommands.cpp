@@ -25,27 +25,6 @@
 
 namespace {
 
-// Reads the document; false (with the reason on err) when it cannot be used.
-bool ReadDocumentFile(const QString &path, WeatherDocument &doc, QTextStream &err)
-{
-    const ReadResult r = ReadDocumentData(doc, path);
-    switch (r.outcome) {
-    case ReadResult::Read:
-        return true;
-    case ReadResult::VersionWarning:
-        err << r.message << "\n";
-        return true;
-    case ReadResult::OpenFailed:
-        err << "nimbora-cli: cannot read " << QDir::toNativeSeparators(path) << ": " << r.detail << "\n";
-        return false;
-    case ReadResult::Malformed:
-    case ReadResult::PictureFailed:
-        err << "nimbora-cli: " << r.detail << "\n";
-        return false;
-    }
-    return false;
-}
-
 int Usage(QTextStream &err, const QString &reason)
 {
     err << "nimbora-cli: " << reason << " (see nimbora-cli --help)\n";
@@ -75,20 +54,6 @@ QByteArray PdfBytes(const QImage &image)
     painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
     painter.end();
     return bytes;
-}
-
-// Writes the image as PNG or PDF (by output's extension), atomically. Returns the
-// reason on failure.
-QString WriteImage(const QImage &image, const QString &output)
-{
-    if (QFileInfo(output).suffix().toLower() == QLatin1String("png"))
-        // Light compression (zlib level 3): a sixth fewer instructions for the whole render
-        // than level 4, and the file still smaller than the full-colour picture was.
-        return WriteImageAtomically(IndexedIfFewColours(image), output, "PNG", 60);
-    const QByteArray pdf = PdfBytes(image);
-    if (pdf.isEmpty())
-        return QStringLiteral("cannot make the PDF");
-    return WriteFileAtomically(output, pdf);
 }
 
 // Copies an opaque picture of the formats a bitmap file is read into onto the top left
@@ -161,6 +126,38 @@ bool CopyOpaquePicture(const QImage &picture, QImage &image)
 
 } // namespace
 
+bool ReadDocument(const QString &path, WeatherDocument &doc, QTextStream &err)
+{
+    const ReadResult r = ReadDocumentData(doc, path);
+    switch (r.outcome) {
+    case ReadResult::Read:
+        return true;
+    case ReadResult::VersionWarning:
+        err << r.message << "\n";
+        return true;
+    case ReadResult::OpenFailed:
+        err << "nimbora-cli: cannot read " << QDir::toNativeSeparators(path) << ": " << r.detail << "\n";
+        return false;
+    case ReadResult::Malformed:
+    case ReadResult::PictureFailed:
+        err << "nimbora-cli: " << r.detail << "\n";
+        return false;
+    }
+    return false;
+}
+
+QString WriteImageFile(const QImage &image, const QString &output)
+{
+    if (QFileInfo(output).suffix().toLower() == QLatin1String("png"))
+        // Light compression (zlib level 3): a sixth fewer instructions for the whole render
+        // than level 4, and the file still smaller than the full-colour picture was.
+        return WriteImageAtomically(IndexedIfFewColours(image), output, "PNG", 60);
+    const QByteArray pdf = PdfBytes(image);
+    if (pdf.isEmpty())
+        return QStringLiteral("cannot make the PDF");
+    return WriteFileAtomically(output, pdf);
+}
+
 PlotFiles DataFilesIn(const QString &dir)
 {
     return {QDir(dir).filePath(QStringLiteral("JAPANMAP.DAT")), QDir(dir).filePath(QStringLiteral("OBSV_PT2.DAT"))};
@@ -188,7 +185,7 @@ int RunTrace(const QStringList &args, const QString &dataFolder, QTextStream &ou
     if (!o.error.isEmpty())
         return Usage(err, o.error);
     WeatherDocument doc;
-    if (!ReadDocumentFile(o.document, doc, err))
+    if (!ReadDocument(o.document, doc, err))
         return kExitUnusable;
 
     // Broken data files are reported before anything is written, as then nothing is drawn.
@@ -216,7 +213,7 @@ int RunCheck(const QStringList &args, const QString &dataFolder, QTextStream &ou
     if (!o.error.isEmpty())
         return Usage(err, o.error);
     WeatherDocument doc;
-    if (!ReadDocumentFile(o.document, doc, err))
+    if (!ReadDocument(o.document, doc, err))
         return kExitUnusable;
 
     const PlotResult r = CheckWeatherMap(doc, DataFilesIn(o.dataDir), o.all);
@@ -246,14 +243,14 @@ int RunRender(const QStringList &args, const QString &dataFolder, QTextStream &o
     if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf"))
         return Usage(err, QStringLiteral("OUTPUT must end in .png or .pdf"));
     WeatherDocument doc;
-    if (!ReadDocumentFile(o.document, doc, err))
+    if (!ReadDocument(o.document, doc, err))
         return kExitUnusable;
 
     RasterCanvas canvas(MapBackground(doc, o.document));
     const PlotResult r = PlotWeatherMap(canvas, doc, DataFilesIn(o.dataDir), 1, kDrawingColour);
     if (r.status == PlotResult::DataFileFailed)
         return DataFileFailed(r, err);
-    if (const QString error = WriteImage(canvas.Image(), o.output); !error.isEmpty()) {
+    if (const QString error = WriteImageFile(canvas.Image(), o.output); !error.isEmpty()) {
         err << "nimbora-cli: " << error << "\n";
         return kExitUnusable;
     }

@@ -15,6 +15,13 @@ PlotFiles DataFilesIn(const QString &dir);
 // black canvas of at least the canvas size: the bottom layer of a rendered map.
 QImage MapBackground(const WeatherDocument &doc, const QString &documentPath);
 
+// Reads the document; false (with the reason on err) when it cannot be used. A version
+// warning goes to err and the document is used.
+bool ReadDocument(const QString &path, WeatherDocument &doc, QTextStream &err);
+// Writes the image as PNG or PDF (by output's extension), atomically. Returns the
+// reason on failure.
+QString WriteImageFile(const QImage &image, const QString &output);
+
 // nimbora-cli trace, check and render. args are the words after the command;
 // dataFolder is the installed data folder. Each returns the exit status.
 int RunTrace(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err);

@@ -11,10 +11,16 @@
 
 int main(int argc, char *argv[])
 {
-    // Printing lays out text, which needs the font system of a GUI application; no display
-    // is used. Every other command stays a plain core application, which starts faster.
+    // Printing, and an analysis drawn into a picture, lay out text, which needs the font
+    // system of a GUI application; no display is used. Every other command stays a plain
+    // core application, which starts faster.
+    bool text = argc > 1 && std::strcmp(argv[1], "print") == 0;
+    if (argc > 1 && std::strcmp(argv[1], "analyse") == 0) {
+        for (int i = 2; i < argc; ++i)
+            text = text || std::strcmp(argv[i], "-o") == 0;
+    }
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+    if (text) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);

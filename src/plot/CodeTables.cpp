@@ -105,6 +105,15 @@ constexpr QStringView kHighPressureArea = u"高  圧  部"; // 高__圧__部
 
 } // namespace
 
+std::optional<int> CompassPoint(QStringView text)
+{
+    const auto *found = std::find_if(std::begin(kDirections), std::end(kDirections),
+                                     [&text](const DirectionText &d) { return d.text == text; });
+    if (found == std::end(kDirections))
+        return std::nullopt;
+    return found->step;
+}
+
 float GetWindAngle(const QString &text, int index, float x, float y)
 {
     const auto *found = std::find_if(std::begin(kDirections), std::end(kDirections),

@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 // The fixed texts that the entry keypads write, turned into drawing codes. Texts are
 // compared exactly: the ordinary spaces inside them are part of them.
@@ -26,6 +27,11 @@ inline constexpr int kMountFujiRow = 54;
 // turns the angle to the local meridian. A text outside the table counts as
 // north-north-east; the empty text, "風弱く" and "不  明" give the three codes.
 float GetWindAngle(const QString &text, int index, float x, float y);
+
+// The compass point of one of the sixteen direction texts (0 north, 1 north-north-east,
+// ... 15 north-north-west: where the wind comes from); none for any other text,
+// "風弱く", "不  明" and the empty text included.
+std::optional<int> CompassPoint(QStringView text);
 
 // True when the angle points into the northern half (0..1.575 or 4.725..6.3, compared
 // in single precision): the arrow then points up and the figures go below the point.

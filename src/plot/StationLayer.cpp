@@ -19,14 +19,6 @@ using namespace PlotMessages;
 // which has its own box.
 constexpr std::array<int, 15> kUnplottedMainRows = {6, 7, 9, 11, 12, 13, 15, 16, 18, 19, 21, 22, 24, 26, 54};
 
-bool IsUnplotted(int row)
-{
-    for (int r : kUnplottedMainRows)
-        if (r == row)
-            return true;
-    return false;
-}
-
 // Figures go below the station when the wind comes from the northern half.
 float FigureSide(float angle)
 {
@@ -121,11 +113,19 @@ bool PlotStation(PlotContext &ctx, int row, int first, float x, float y, int ang
 
 } // namespace
 
+bool IsUnplottedMainRow(int row)
+{
+    for (int r : kUnplottedMainRows)
+        if (r == row)
+            return true;
+    return false;
+}
+
 bool PlotMainStations(PlotContext &ctx, const StationPositionTable &positions)
 {
     const ModelTexts texts{kStationSheet, kStationForce, kStationPressure, kStationTemperature, kStationColumn};
     for (int i = 0; i < kEntries; ++i) {
-        if (IsUnplotted(i))
+        if (IsUnplottedMainRow(i))
             continue;
         const ObservationPoint p = positions.main[static_cast<std::size_t>(i)];
         // The ring of a main station is part of the map's background: drawn in erase mode too.

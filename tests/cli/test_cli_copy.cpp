@@ -58,7 +58,9 @@ private slots:
         for (const char *line : {"nimbora-cli trace DOCUMENT [--data-dir DIR] [--erase]",
                                  "nimbora-cli check DOCUMENT [--data-dir DIR] [--all]",
                                  "nimbora-cli render DOCUMENT -o OUTPUT [--data-dir DIR]",
-                                 "nimbora-cli copy SOURCE DEST", "nimbora-cli --help | --version"})
+                                 "nimbora-cli copy SOURCE DEST", "nimbora-cli --help | --version",
+                                 "nimbora-cli analyse DOCUMENT [--data-dir DIR] [-o OUTPUT]",
+                                 "nimbora-cli check-map DOCUMENT [--data-dir DIR] [--json]"})
             QVERIFY2(help.out.contains(QLatin1String(line)), line);
         const CliRun version = Run({"--version"});
         QCOMPARE(version.status, 0);
