@@ -8,6 +8,7 @@
 
 struct Workspace;
 class Prompts;
+class RecoveryKeeper;
 
 // What the windows of one running program share: the workspace (document, shared
 // values, folders), the prompts, the window factories and the map window's hooks.
@@ -49,4 +50,8 @@ struct AppContext
     // document and renews its caption, as saving does before it writes. Empty in tests
     // without a main window.
     std::function<void()> BringDocumentUpToDate;
+
+    // Keeps the recovery pair while the program runs (set at start-up; none in tests
+    // without one). Told when the work is saved, opened, given up and at a normal end.
+    RecoveryKeeper *recovery = nullptr;
 };

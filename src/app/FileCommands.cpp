@@ -4,6 +4,7 @@
 #include "app/DocumentView.h"
 #include "app/MainWindow.h"
 #include "app/PromptTexts.h"
+#include "app/RecoveryKeeper.h"
 #include "app/RecentDocuments.h"
 #include "app/SaveName.h"
 #include "document/DocumentFile.h"
@@ -62,6 +63,7 @@ void FileCommands::New()
     m_main.ShowWindow(kStationSheet);
     m_ctx.menus->DocumentOpened();
     ws.values.DocumentClosed = false;
+    WorkInFile({});
 }
 
 bool FileCommands::AskSaveBeforeOpen()
@@ -118,6 +120,25 @@ bool FileCommands::OpenFile(const QString &path)
     m_ctx.menus->DocumentOpened();
     ws.values.DocumentClosed = false;
     RecentDocuments::Add(path);
+    WorkInFile(path);
+    return true;
+}
+
+bool FileCommands::OpenRecovered(const QString &recoveryPath, const QString &origin)
+{
+    Workspace &ws = m_ctx.workspace;
+    const ReadResult result = ReadDocument(ws.document, recoveryPath, ws.folders);
+    if (!result.GoOn()) {
+        ShowError(result.message);
+        return false;
+    }
+    // Saved nowhere yet: Save writes it where it came from, and only then.
+    ws.values.DocumentPath = origin.isEmpty() ? ws.folders.DefaultDocumentPath() : origin;
+    RefreshDocumentWindows();
+    m_ctx.menus->DocumentOpened();
+    ws.values.DocumentClosed = false;
+    if (m_ctx.recovery)
+        m_ctx.recovery->Restored(origin);
     return true;
 }
 
@@ -166,6 +187,13 @@ void FileCommands::Close()
         return;
     m_ctx.menus->DocumentClosed();
     ws.values.DocumentClosed = true;
+    WorkInFile({});
+}
+
+void FileCommands::WorkInFile(const QString &path)
+{
+    if (m_ctx.recovery)
+        m_ctx.recovery->Clean(path);
 }
 
 void FileCommands::Save()
@@ -182,9 +210,10 @@ void FileCommands::Save()
         err = SaveDocument(ws.document, ws.values.DocumentPath, ws.folders.WorkPicturePath(), &notice);
         ShowNotice(notice);
     }
-    if (err.isEmpty())
+    if (err.isEmpty()) {
         RecentDocuments::Add(ws.values.DocumentPath);
-    else
+        WorkInFile(ws.values.DocumentPath);
+    } else
         ShowError(err);
     m_main.BringBackWindow(remembered);
 }
@@ -220,6 +249,7 @@ void FileCommands::SaveAs()
             ShowError(err);
         } else {
             RecentDocuments::Add(path);
+            WorkInFile(path);
         }
     }
     m_main.BringBackWindow(remembered);

@@ -25,6 +25,11 @@ public:
     // named on the command line). Returns whether the document was read.
     bool OpenFile(const QString &path);
 
+    // Opens the recovery document at recoveryPath as the unsaved work of origin (the path
+    // of its document; empty for one never saved): the captions name origin, and nothing
+    // is written there until the user saves. Not listed among the recent documents.
+    bool OpenRecovered(const QString &recoveryPath, const QString &origin);
+
     // Opens path, an entry of the recently used list, as Open does (the save question
     // first, when Open asks it). A document that is no longer there is named as such and
     // taken off the list.
@@ -40,6 +45,8 @@ private:
     void RefreshDocumentWindows();
     void ShowError(const QString &text);
     void ShowNotice(const QString &text); // nothing when empty
+    // The work is saved or opened as path, or given up (path empty): no recovery pair now.
+    void WorkInFile(const QString &path);
 
     AppContext &m_ctx;
     MainWindow &m_main;

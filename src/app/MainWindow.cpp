@@ -5,6 +5,7 @@
 #include "app/DocumentView.h"
 #include "app/MainMenuTable.h"
 #include "app/RecentDocumentsMenu.h"
+#include "app/RecoveryKeeper.h"
 #include "app/WindowArranger.h"
 #include "app/WindowPlacement.h"
 
@@ -450,6 +451,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_asking = true;
+    // What was typed last is kept before the question: the program may not outlive it.
+    if (m_ctx.recovery)
+        m_ctx.recovery->WriteNow();
     bool cancel = false;
     m_savePrompt.ConfirmSaveOnExit(cancel);
     m_asking = false;
@@ -468,6 +472,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (!isMinimized())
         StorePlacement();
+    // Whatever the answer, the user has decided about the work: nothing to recover.
+    if (m_ctx.recovery)
+        m_ctx.recovery->Ended();
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/PromptTexts.h"
+#include "app/RecoveryKeeper.h"
 #include "app/RecentDocuments.h"
 #include "app/SaveName.h"
 #include "document/DocumentFile.h"
@@ -44,6 +45,8 @@ QString SavePrompt::SaveAs(const QString &chosen)
             m_ctx.BringDocumentUpToDate();
     } else {
         RecentDocuments::Add(path);
+        if (m_ctx.recovery)
+            m_ctx.recovery->Clean(path);
     }
     return err;
 }

@@ -31,3 +31,10 @@ add_test(NAME app_cups_print COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cups_print.s
 set_tests_properties(app_cups_print PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NIMBORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};NIMBORA_BINARY_DIR=${CMAKE_BINARY_DIR}"
   SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# Crash recovery in the real program: three station rows and a memo typed, SIGKILL, the
+# restore question at the next start, Yes brings the work back under its original path.
+add_test(NAME app_e2e_crash_recovery
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_crash_recovery.sh $<TARGET_FILE:nimbora>
+          ${PROJECT_SOURCE_DIR}/data/examples/winter.nbf)
+set_tests_properties(app_e2e_crash_recovery PROPERTIES TIMEOUT 120)
