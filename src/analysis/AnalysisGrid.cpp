@@ -21,12 +21,12 @@ GridGeometry::BoxTest::BoxTest(const GridGeometry &geometry)
 {
     if (!geometry.box)
         return;
-    const LatLonBox &box = *geometry.box;
+    const LatLonBox &limits = *geometry.box;
     m_all = false;
-    m_inner2 = Rho(box.north) * Rho(box.north);
-    m_outer2 = Rho(box.south) * Rho(box.south);
-    const double west = (box.west - kCentralMeridian) * kDegree;
-    const double east = (box.east - kCentralMeridian) * kDegree;
+    m_inner2 = Rho(limits.north) * Rho(limits.north);
+    m_outer2 = Rho(limits.south) * Rho(limits.south);
+    const double west = (limits.west - kCentralMeridian) * kDegree;
+    const double east = (limits.east - kCentralMeridian) * kDegree;
     m_cosWest = std::cos(west);
     m_sinWest = std::sin(west);
     m_cosEast = std::cos(east);
