@@ -1,8 +1,8 @@
 #include "app/AppWindows.h"
 
-#include "app/AppContext.h"
 #include "auxiliary/AuxiliaryWindows.h"
 #include "mapwin/ui/MapWindow.h"
+#include "services/AppContext.h"
 #include "sheets/FisherySheet.h"
 #include "sheets/MemoWindow.h"
 #include "sheets/ShipSheet.h"

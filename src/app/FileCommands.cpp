@@ -1,15 +1,15 @@
 #include "app/FileCommands.h"
 
-#include "app/AppContext.h"
-#include "app/DocumentView.h"
 #include "app/MainWindow.h"
-#include "app/PromptTexts.h"
-#include "app/RecentDocuments.h"
-#include "app/SaveName.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
 #include "document/NewDocument.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/DocumentView.h"
+#include "services/PromptTexts.h"
+#include "services/RecentDocuments.h"
+#include "services/SaveName.h"
 
 #include <QDir>
 #include <QFileInfo>

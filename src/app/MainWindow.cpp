@@ -1,12 +1,12 @@
 #include "app/MainWindow.h"
 
-#include "app/AppContext.h"
 #include "app/AppInfo.h"
-#include "app/DocumentView.h"
 #include "app/MainMenuTable.h"
 #include "app/RecentDocumentsMenu.h"
 #include "app/WindowArranger.h"
 #include "app/WindowPlacement.h"
+#include "services/AppContext.h"
+#include "services/DocumentView.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -1,15 +1,15 @@
 #include "app/MapPrintCommand.h"
 
-#include "app/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
 #include "app/PrintJobRefusal.h"
-#include "app/PromptTexts.h"
 #include "document/Workspace.h"
 #include "mapwin/ui/MapCanvasView.h"
 #include "mapwin/ui/MapWindow.h"
 #include "plot/MapWhitening.h"
 #include "plot/PrintPainter.h"
+#include "services/AppContext.h"
+#include "services/PromptTexts.h"
 
 #include <QDialog>
 #include <QEventLoop>

@@ -1,12 +1,12 @@
 #include "app/PrintCommands.h"
 
-#include "app/AppContext.h"
-#include "app/DocumentView.h"
 #include "app/MainWindow.h"
 #include "app/PrintJobRefusal.h"
-#include "app/PromptTexts.h"
 #include "document/Workspace.h"
 #include "plot/PrintPainter.h"
+#include "services/AppContext.h"
+#include "services/DocumentView.h"
+#include "services/PromptTexts.h"
 
 #include <QFileInfo>
 #include <QPrinter>

@@ -1,6 +1,5 @@
 #include "auxiliary/AuxiliaryWindows.h"
 
-#include "app/AppContext.h"
 #include "auxiliary/AboutBox.h"
 #include "auxiliary/BrowserWindow.h"
 #include "auxiliary/DesktopSysInfoStore.h"
@@ -8,6 +7,7 @@
 #include "auxiliary/ManualPages.h"
 #include "auxiliary/SysInfoLauncher.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "sheets/MemoWindow.h"
 
-#include "app/AppContext.h"
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>

@@ -1,9 +1,9 @@
 #include "sheets/ShipSheet.h"
 
-#include "app/AppContext.h"
 #include "document/KeypadVocabulary.h"
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
 #include "sheets/DirectionKeypad.h"
 #include "sheets/GridEntry.h"
 #include "sheets/NumberKeypad.h"

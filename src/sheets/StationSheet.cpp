@@ -1,10 +1,10 @@
 #include "sheets/StationSheet.h"
 
-#include "app/AppContext.h"
 #include "document/KeypadVocabulary.h"
 #include "document/SheetVocabulary.h"
 #include "document/StationNames.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
 #include "sheets/DirectionKeypad.h"
 #include "sheets/GridEntry.h"
 #include "sheets/JapaneseFonts.h"

@@ -1,13 +1,13 @@
 #include "mapwin/ui/MapWindow.h"
 
-#include "app/AppContext.h"
-#include "app/PromptTexts.h"
-#include "app/Prompts.h"
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
 #include "mapwin/MapWindowLabels.h"
 #include "mapwin/MapWindowTexts.h"
 #include "mapwin/ui/MapCanvasView.h"
+#include "services/AppContext.h"
+#include "services/PromptTexts.h"
+#include "services/Prompts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/DocumentView.h"
 #include "mapwin/MapPicture.h"
 #include "mapwin/MapSketcher.h"
 #include "mapwin/SketchHistory.h"
 #include "plot/RasterCanvas.h"
+#include "services/DocumentView.h"
 
 #include <QPointer>
 #include <QWidget>

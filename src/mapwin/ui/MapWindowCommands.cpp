@@ -1,14 +1,14 @@
 // The map window's Draw menu commands and the value pad.
 #include "mapwin/ui/MapWindow.h"
 
-#include "app/AppContext.h"
-#include "app/SavePrompt.h"
 #include "document/WorkPicture.h"
 #include "document/Workspace.h"
 #include "mapwin/ValueStamp.h"
 #include "mapwin/ui/EraserCursor.h"
 #include "mapwin/ui/MapCanvasView.h"
 #include "mapwin/ui/ValuePad.h"
+#include "services/AppContext.h"
+#include "services/SavePrompt.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/MenuState.h"
-#include "app/WindowRegistry.h"
+#include "services/MenuState.h"
+#include "services/WindowRegistry.h"
 
 #include <QString>
 #include <functional>
