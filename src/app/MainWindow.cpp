@@ -7,6 +7,7 @@
 #include "app/WindowPlacement.h"
 #include "services/AppContext.h"
 #include "services/DocumentView.h"
+#include "services/WindowNames.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -26,15 +27,17 @@ namespace {
 struct MenuWindow
 {
     const char16_t *item;
-    const char16_t *window;
+    QString window;
 };
-constexpr MenuWindow kMenuWindows[] = {
-    {u"Kakuti", u"Form1"},          {u"Houkoku", u"Form2"},         {u"Gyogyou", u"Form3"},
-    {u"Tenkizu", u"Form6"},         {u"Kisyomemo", u"frmDocument"}, {u"mnuViewBrowser", u"frmBrowser"},
-    {u"Mokuji_1", u"Manual1"},      {u"Mokuji_2", u"Manual2"},      {u"Mokuji_3", u"Manual3"},
-    {u"Mokuji_4", u"Manual4"},      {u"Mokuji_5", u"Manual5"},      {u"Mokuji_6", u"Manual6"},
-    {u"Mokuji_7", u"Manual7"},      {u"Mokuji_8", u"Manual8"},      {u"Mokuji_9", u"Manual9"},
-    {u"mnuHelpAbout", u"frmAbout"},
+const MenuWindow kMenuWindows[] = {
+    {u"Kakuti", WindowNames::StationSheet()},  {u"Houkoku", WindowNames::ShipSheet()},
+    {u"Gyogyou", WindowNames::FisherySheet()}, {u"Tenkizu", WindowNames::MapWindow()},
+    {u"Kisyomemo", WindowNames::Memo()},       {u"mnuViewBrowser", WindowNames::Browser()},
+    {u"Mokuji_1", QStringLiteral("Manual1")},  {u"Mokuji_2", QStringLiteral("Manual2")},
+    {u"Mokuji_3", QStringLiteral("Manual3")},  {u"Mokuji_4", QStringLiteral("Manual4")},
+    {u"Mokuji_5", QStringLiteral("Manual5")},  {u"Mokuji_6", QStringLiteral("Manual6")},
+    {u"Mokuji_7", QStringLiteral("Manual7")},  {u"Mokuji_8", QStringLiteral("Manual8")},
+    {u"Mokuji_9", QStringLiteral("Manual9")},  {u"mnuHelpAbout", WindowNames::About()},
 };
 
 // The Draw menu's commands, carried out by the map window while it is open.
@@ -54,17 +57,6 @@ constexpr DrawKey kDrawKeys[] = {
     {u"mnuDrawZoomIn", Qt::CTRL | Qt::Key_Plus}, {u"mnuDrawZoomOut", Qt::CTRL | Qt::Key_Minus},
     {u"mnuDrawZoomReset", Qt::CTRL | Qt::Key_0},
 };
-
-// The windows of the ActiveWindowCode values.
-QString windowOfCode(const QString &code)
-{
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("1"), QStringLiteral("Form1")},       {QStringLiteral("2"), QStringLiteral("Form2")},
-        {QStringLiteral("3"), QStringLiteral("Form3")},       {QStringLiteral("6"), QStringLiteral("Form6")},
-        {QStringLiteral("D"), QStringLiteral("frmDocument")},
-    };
-    return names.value(code);
-}
 
 void dpiOf(const QScreen *screen, qreal &dpiX, qreal &dpiY)
 {
@@ -214,7 +206,7 @@ void MainWindow::ConnectCommands()
     }
 
     for (const MenuWindow &entry : kMenuWindows) {
-        const QString window = QString::fromUtf16(entry.window);
+        const QString window = entry.window;
         connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
                 [this, window] { ShowWindow(window, true); });
     }
@@ -291,7 +283,7 @@ void MainWindow::LoadMainWindow()
     // The kill test starts the program hundreds of times; the page engine is most of
     // each start and has nothing to do with saving.
     if (!qEnvironmentVariableIsSet("NIMBORA_NO_START_PAGE"))
-        ShowWindow(QStringLiteral("frmBrowser"));
+        ShowWindow(WindowNames::Browser());
 }
 
 void MainWindow::ApplyPlacement(const WindowPlacement &placement)
@@ -408,7 +400,7 @@ bool MainWindow::CloseChildWindow(const QString &name)
 
 QPlainTextEdit *MainWindow::MemoTextBox()
 {
-    QWidget *memo = LoadChildWindow(QStringLiteral("frmDocument"));
+    QWidget *memo = LoadChildWindow(WindowNames::Memo());
     return memo ? memo->findChild<QPlainTextEdit *>(QStringLiteral("txtText")) : nullptr;
 }
 
@@ -433,11 +425,11 @@ void MainWindow::BringDocumentUpToDate()
 
 void MainWindow::BringBackWindow(const QString &windowCode)
 {
-    const QString name = windowOfCode(windowCode);
+    const QString name = WindowNames::OfCode(windowCode);
     if (name.isEmpty())
         return;
     QWidget *window = ShowWindow(name);
-    if (window && windowCode == QStringLiteral("6") && m_ctx.RefreshMapWindow) {
+    if (window && windowCode == WindowNames::MapWindowCode() && m_ctx.RefreshMapWindow) {
         m_ctx.RefreshMapWindow();
         window->setFocus();
     }

@@ -10,6 +10,7 @@
 #include "plot/PrintPainter.h"
 #include "services/AppContext.h"
 #include "services/PromptTexts.h"
+#include "services/WindowNames.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -21,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kMapWindow = QStringLiteral("Form6");
-
 // A label that says when it has been painted.
 class PaintedLabel : public QLabel
 {
@@ -43,13 +42,13 @@ private:
     std::function<void()> m_painted;
 };
 
-// "Form4": says what is going on while the map is prepared.
+// WindowNames::MapProgress(): says what is going on while the map is prepared.
 class MapPrintWaitWindow : public QDialog
 {
 public:
     explicit MapPrintWaitWindow(QWidget *parent) : QDialog(parent)
     {
-        setObjectName(QStringLiteral("Form4"));
+        setObjectName(WindowNames::MapProgress());
         setWindowTitle(QStringLiteral("天気図印刷データ処理"));
         setWindowModality(Qt::ApplicationModal);
         auto *layout = new QVBoxLayout(this);
@@ -103,7 +102,7 @@ QString MapPrintCommand::PrintFittedMap(QPrinter &printer, const QImage &picture
 
 MapWindow *MapPrintCommand::Map() const
 {
-    return qobject_cast<MapWindow *>(m_main.ChildWindow(kMapWindow));
+    return qobject_cast<MapWindow *>(m_main.ChildWindow(WindowNames::MapWindow()));
 }
 
 void MapPrintCommand::Start()
@@ -114,8 +113,8 @@ void MapPrintCommand::Start()
     MapPrintWaitWindow wait(&m_main);
     wait.ShowPainted(kWaitWindowUpMs);
 
-    m_mapWasActive = m_ctx.workspace.values.ActiveWindowCode == QStringLiteral("6") && Map();
-    MapWindow *map = m_mapWasActive ? Map() : qobject_cast<MapWindow *>(m_main.ShowWindow(kMapWindow));
+    m_mapWasActive = m_ctx.workspace.values.ActiveWindowCode == WindowNames::MapWindowCode() && Map();
+    MapWindow *map = m_mapWasActive ? Map() : qobject_cast<MapWindow *>(m_main.ShowWindow(WindowNames::MapWindow()));
     if (!map) {
         m_ctx.CaptureGuard = false;
         return;
@@ -175,7 +174,7 @@ void MapPrintCommand::Finish()
         if (m_mapWasActive) {
             map->RefreshMapWindow();
         } else {
-            m_main.CloseChildWindow(kMapWindow);
+            m_main.CloseChildWindow(WindowNames::MapWindow());
         }
     }
     m_ctx.CaptureGuard = false;

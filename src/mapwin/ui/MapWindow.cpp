@@ -8,6 +8,7 @@
 #include "services/AppContext.h"
 #include "services/PromptTexts.h"
 #include "services/Prompts.h"
+#include "services/WindowNames.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -20,9 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-const QString kMapCode = QStringLiteral("6");
-} // namespace
+namespace {} // namespace
 
 MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
     : QWidget(parent), m_ctx(ctx), m_canvas(kCanvasPixels), m_picture(m_canvas, ctx.workspace),
@@ -31,7 +30,7 @@ MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
       }),
       m_scroll(new QScrollArea(this)), m_view(new MapCanvasView(m_canvas))
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(WindowNames::MapWindow());
     setWindowTitle(SheetVocabulary::kMapWindow);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -132,7 +131,7 @@ void MapWindow::Activated()
     m_active = true;
     RefreshMapWindow();
     m_ctx.menus->MapWindowActive(true);
-    m_ctx.workspace.values.ActiveWindowCode = kMapCode;
+    m_ctx.workspace.values.ActiveWindowCode = WindowNames::MapWindowCode();
 }
 
 void MapWindow::Deactivated()
@@ -143,7 +142,7 @@ void MapWindow::Deactivated()
     KeepCanvas();
     m_ctx.menus->MapWindowActive(false);
     // Another window may already have put its own code there.
-    if (m_ctx.workspace.values.ActiveWindowCode == kMapCode)
+    if (m_ctx.workspace.values.ActiveWindowCode == WindowNames::MapWindowCode())
         m_ctx.workspace.values.ActiveWindowCode.clear();
 }
 
@@ -155,7 +154,7 @@ void MapWindow::closeEvent(QCloseEvent *event)
         KeepCanvas();
         m_ctx.menus->MapWindowActive(false);
         m_ctx.menus->MapCommandsChanged({});
-        if (m_ctx.workspace.values.ActiveWindowCode == kMapCode)
+        if (m_ctx.workspace.values.ActiveWindowCode == WindowNames::MapWindowCode())
             m_ctx.workspace.values.ActiveWindowCode.clear();
     }
     event->accept(); // closing is never refused

@@ -16,7 +16,7 @@ class MapCanvasView;
 class QMdiSubWindow;
 class QScrollArea;
 
-// The map window (object name "Form6", caption "天気図"): the weather map of the current
+// The map window (WindowNames::MapWindow(), caption "天気図"): the weather map of the current
 // document on a canvas where the user draws fronts, areas and isolines freehand, erases
 // them and stamps values with the value pad. The hand drawing lives in the work picture:
 // it is stored when the window stops being the active child window or closes, and loaded
