@@ -4,9 +4,7 @@
 #include "app/PrintCommands.h"
 #include "app/PrintJobRefusal.h"
 #include "document/Workspace.h"
-#include "mapwin/ui/MapCanvasView.h"
 #include "mapwin/ui/MapWindow.h"
-#include "plot/MapWhitening.h"
 #include "plot/PrintPainter.h"
 #include "services/AppContext.h"
 #include "services/PromptTexts.h"
@@ -126,11 +124,8 @@ void MapPrintCommand::Start()
         m_ctx.prompts.ShowMessage(&m_main, err, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
     map->RefreshMapWindow();
 
-    // Paper instead of night: black becomes white, in the picture and around it.
-    WhitenMap(map->Canvas().Image());
-    map->Canvas().MarkChanged(map->Canvas().Image().rect());
-    map->View()->SetPaperLook(true);
-    map->View()->repaint();
+    // Paper instead of night.
+    map->BeginPaperLook();
     wait.close();
 
     // The dialog's printer prints every copy: its paper, colour, duplex, tray, resolution
@@ -152,8 +147,7 @@ void MapPrintCommand::OnTimer()
         return;
     MapWindow *map = Map();
     if (map && m_printer) {
-        // The map as the window shows it, labels and all; a covering window cannot spoil it.
-        const QImage picture = map->View()->grab().toImage();
+        const QImage picture = map->PaperPicture();
         for (int copy = 0; copy < m_copies; ++copy) {
             if (const QString error = m_send(*m_printer, picture); !error.isEmpty()) {
                 m_ctx.prompts.ShowMessage(&m_main, error, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
@@ -170,7 +164,7 @@ void MapPrintCommand::Finish()
     m_printer.reset();
     // The guard stays until the map is black again, so the white is never stored.
     if (MapWindow *map = Map()) {
-        map->View()->SetPaperLook(false);
+        map->EndPaperLook();
         if (m_mapWasActive) {
             map->RefreshMapWindow();
         } else {

@@ -5,6 +5,7 @@
 #include "mapwin/MapWindowLabels.h"
 #include "mapwin/MapWindowTexts.h"
 #include "mapwin/ui/MapCanvasView.h"
+#include "plot/MapWhitening.h"
 #include "services/AppContext.h"
 #include "services/PromptTexts.h"
 #include "services/Prompts.h"
@@ -389,4 +390,22 @@ void MapWindow::keyPressEvent(QKeyEvent *event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void MapWindow::BeginPaperLook()
+{
+    WhitenMap(m_canvas.Image());
+    m_canvas.MarkChanged(m_canvas.Image().rect());
+    m_view->SetPaperLook(true);
+    m_view->repaint();
+}
+
+QImage MapWindow::PaperPicture() const
+{
+    return m_view->grab().toImage();
+}
+
+void MapWindow::EndPaperLook()
+{
+    m_view->SetPaperLook(false);
 }

@@ -74,6 +74,14 @@ public:
     // under the same place of the window, as far as the scrolling reaches (Ctrl+wheel).
     void ZoomAround(int zoom, QPointF viewPos);
 
+    // The map print's paper look: black becomes white, in the picture and around it, and the
+    // window shows it at once. PaperPicture is the map as the window then shows it, labels
+    // and all (a covering window cannot spoil it). EndPaperLook goes back to the night look;
+    // the picture itself is black again only once the map is refreshed.
+    void BeginPaperLook();
+    QImage PaperPicture() const;
+    void EndPaperLook();
+
     RasterCanvas &Canvas() { return m_canvas; }
     MapCanvasView *View() const { return m_view; }
     MapSketcher &Sketcher() { return m_sketcher; }
