@@ -5,6 +5,7 @@
 #include "app/RecentDocumentsMenu.h"
 #include "app/WindowArranger.h"
 #include "app/WindowPlacement.h"
+#include "mapwin/DrawCommands.h"
 #include "services/AppContext.h"
 #include "services/DocumentView.h"
 #include "services/WindowNames.h"
@@ -38,24 +39,6 @@ const MenuWindow kMenuWindows[] = {
     {u"Mokuji_5", QStringLiteral("Manual5")},  {u"Mokuji_6", QStringLiteral("Manual6")},
     {u"Mokuji_7", QStringLiteral("Manual7")},  {u"Mokuji_8", QStringLiteral("Manual8")},
     {u"Mokuji_9", QStringLiteral("Manual9")},  {u"mnuHelpAbout", WindowNames::About()},
-};
-
-// The Draw menu's commands, carried out by the map window while it is open.
-constexpr const char16_t *kDrawItems[] = {
-    u"Ondan",       u"Kanrei",      u"Heisoku",     u"Teitai",        u"Uiki",           u"Muiki",
-    u"Temperature", u"Saisen",      u"Futosen",     u"EnMode",        u"Redraw",         u"AllEraser",
-    u"Eraser",      u"mnuDrawUndo", u"mnuDrawRedo", u"mnuDrawZoomIn", u"mnuDrawZoomOut", u"mnuDrawZoomReset"};
-
-// The map window's own keys, shown beside the Draw menu's items for them.
-struct DrawKey
-{
-    const char16_t *item;
-    QKeyCombination key;
-};
-constexpr DrawKey kDrawKeys[] = {
-    {u"mnuDrawUndo", Qt::CTRL | Qt::Key_Z},      {u"mnuDrawRedo", Qt::CTRL | Qt::Key_Y},
-    {u"mnuDrawZoomIn", Qt::CTRL | Qt::Key_Plus}, {u"mnuDrawZoomOut", Qt::CTRL | Qt::Key_Minus},
-    {u"mnuDrawZoomReset", Qt::CTRL | Qt::Key_0},
 };
 
 void dpiOf(const QScreen *screen, qreal &dpiX, qreal &dpiY)
@@ -211,8 +194,9 @@ void MainWindow::ConnectCommands()
                 [this, window] { ShowWindow(window, true); });
     }
 
-    for (const char16_t *item : kDrawItems) {
-        const QString name = QString::fromUtf16(item);
+    // The Draw menu's commands, carried out by the map window while it is open.
+    for (const DrawCommands::Item &item : DrawCommands::kItems) {
+        const QString name = QString::fromUtf16(item.name);
         QAction *action = MenuAction(name);
         connect(action, &QAction::triggered, this, [this, action, name] {
             if (!m_ctx.DrawCommand)
@@ -227,9 +211,11 @@ void MainWindow::ConnectCommands()
     // besides), and a shortcut of the main window would take them from it and from the
     // memo's text box. A widget shortcut of a menu item waits for the menu bar to have the
     // focus, which the map never gives it.
-    for (const DrawKey &entry : kDrawKeys) {
-        QAction *action = MenuAction(QString::fromUtf16(entry.item));
-        action->setShortcut(entry.key);
+    for (const DrawCommands::Item &item : DrawCommands::kItems) {
+        if (item.key == QKeyCombination())
+            continue;
+        QAction *action = MenuAction(QString::fromUtf16(item.name));
+        action->setShortcut(item.key);
         action->setShortcutContext(Qt::WidgetShortcut);
     }
 

@@ -2,6 +2,7 @@
 
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
+#include "mapwin/DrawCommands.h"
 #include "mapwin/MapWindowLabels.h"
 #include "mapwin/MapWindowTexts.h"
 #include "mapwin/ui/MapCanvasView.h"
@@ -235,7 +236,7 @@ void MapWindow::TellStoreFailure(const QString &reason)
 
 void MapWindow::SyncModes()
 {
-    m_sketcher.SetCircleMode(m_ctx.menus->IsChecked(QStringLiteral("EnMode")));
+    m_sketcher.SetCircleMode(m_ctx.menus->IsChecked(QString::fromUtf16(DrawCommands::kCircleMode)));
 }
 
 void MapWindow::OnPress(MapSketcher::Button button, float x, float y)
