@@ -3,13 +3,13 @@
 // typing never waits on it; the durable write of the pair runs on the writer thread.
 #include "WidgetBenchmarkMain.h"
 
-#include "app/AppContext.h"
 #include "app/AppWindows.h"
 #include "app/MainWindow.h"
 #include "app/RecoveryKeeper.h"
 #include "document/DocumentFile.h"
 #include "document/RecoveryPair.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>

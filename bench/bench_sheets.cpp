@@ -1,17 +1,17 @@
 // The station sheet: a whole fill and store through the binding, and one keystroke from
 // the key press to the repainted cell. The fishery sheet: a fill and store of its nine grids. Runs on the offscreen
 // platform unless another is set.
-#include "app/AppContext.h"
-#include "app/Prompts.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/Prompts.h"
 #include "sheets/FisherySheet.h"
 #include "sheets/SheetGrid.h"
 #include "sheets/StationSheet.h"
 
+#include "WidgetBenchmarkMain.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include "WidgetBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 

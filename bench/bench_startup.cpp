@@ -4,14 +4,14 @@
 // web page); and the resident memory at rest (the program, and any page renderer processes
 // it started). Needs a display: run it under xvfb-run, or with QT_QPA_PLATFORM=offscreen.
 // bench/memory_at_rest.sh measures the real program's memory at rest.
-#include "app/AppContext.h"
 #include "app/AppWindows.h"
 #include "app/JapaneseUi.h"
 #include "app/MainWindow.h"
-#include "app/Prompts.h"
 #include "app/StartUp.h"
 #include "auxiliary/BrowserWindow.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/Prompts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -18,9 +18,8 @@ function(nimbora_warnings target)
   endif()
 endfunction()
 
-# A subsystem folder adds its files to the two libraries: files directly in the
-# folder belong to the core (QtCore/QtGui only), files in its ui/ subfolder to the
-# window layer.
+# A subsystem folder adds its files to two libraries: files directly in the folder
+# belong to the core (QtCore/QtGui only), files in its ui/ subfolder to the windows.
 function(nimbora_subsystem)
   file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(core_sources)
@@ -28,14 +27,14 @@ function(nimbora_subsystem)
   endif()
   file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
   if(ui_sources)
-    target_sources(nimbora_ui PRIVATE ${ui_sources})
+    target_sources(nimbora_windows PRIVATE ${ui_sources})
   endif()
 endfunction()
 
 # A folder whose every file is a window file.
-function(nimbora_ui_subsystem)
+function(nimbora_window_subsystem)
   file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(ui_sources)
-    target_sources(nimbora_ui PRIVATE ${ui_sources})
+    target_sources(nimbora_windows PRIVATE ${ui_sources})
   endif()
 endfunction()

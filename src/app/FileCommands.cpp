@@ -1,24 +1,21 @@
 #include "app/FileCommands.h"
 
-#include "app/AppContext.h"
-#include "app/DocumentView.h"
 #include "app/MainWindow.h"
-#include "app/PromptTexts.h"
 #include "app/RecoveryKeeper.h"
-#include "app/RecentDocuments.h"
-#include "app/SaveName.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
 #include "document/NewDocument.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/DocumentView.h"
+#include "services/PromptTexts.h"
+#include "services/RecentDocuments.h"
+#include "services/SaveName.h"
+#include "services/WindowNames.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiSubWindow>
-
-namespace {
-const QString kStationSheet = QStringLiteral("Form1");
-} // namespace
 
 FileCommands::FileCommands(AppContext &ctx, MainWindow &main) : m_ctx(ctx), m_main(main)
 {}
@@ -26,8 +23,8 @@ FileCommands::FileCommands(AppContext &ctx, MainWindow &main) : m_ctx(ctx), m_ma
 const QStringList &FileCommands::ClosingOrder()
 {
     static const QStringList order = {
-        QStringLiteral("Form1"),       QStringLiteral("Form2"),      QStringLiteral("Form3"), QStringLiteral("Form6"),
-        QStringLiteral("frmDocument"), QStringLiteral("frmBrowser"), QStringLiteral("Form8")};
+        WindowNames::StationSheet(), WindowNames::ShipSheet(), WindowNames::FisherySheet(), WindowNames::MapWindow(),
+        WindowNames::Memo(),         WindowNames::Browser(),   WindowNames::BlankPicture()};
     return order;
 }
 
@@ -60,7 +57,7 @@ void FileCommands::New()
         return;
     if (const QString err = NewDocument(ws); !err.isEmpty())
         ShowError(err); // the document is empty all the same; only the drawing could not be cleared
-    m_main.ShowWindow(kStationSheet);
+    m_main.ShowWindow(WindowNames::StationSheet());
     m_ctx.menus->DocumentOpened();
     ws.values.DocumentClosed = false;
     WorkInFile({});
@@ -160,13 +157,13 @@ void FileCommands::RefreshDocumentWindows()
 {
     // Windows that are not open fill themselves from the document when they are opened.
     for (const QString &name :
-         {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form6"), QStringLiteral("frmDocument")}) {
+         {WindowNames::ShipSheet(), WindowNames::FisherySheet(), WindowNames::MapWindow(), WindowNames::Memo()}) {
         if (auto *view = dynamic_cast<DocumentView *>(m_main.ChildWindow(name))) {
             view->LoadFromDocument();
             view->UpdateCaption();
         }
     }
-    QWidget *station = m_main.ShowWindow(kStationSheet);
+    QWidget *station = m_main.ShowWindow(WindowNames::StationSheet());
     if (!station)
         return;
     if (auto *frame = qobject_cast<QMdiSubWindow *>(station->parentWidget()))

@@ -1,13 +1,15 @@
 #include "app/MainWindow.h"
 
-#include "app/AppContext.h"
 #include "app/AppInfo.h"
-#include "app/DocumentView.h"
 #include "app/MainMenuTable.h"
 #include "app/RecentDocumentsMenu.h"
 #include "app/RecoveryKeeper.h"
 #include "app/WindowArranger.h"
 #include "app/WindowPlacement.h"
+#include "mapwin/DrawCommands.h"
+#include "services/AppContext.h"
+#include "services/DocumentView.h"
+#include "services/WindowNames.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -27,45 +29,18 @@ namespace {
 struct MenuWindow
 {
     const char16_t *item;
-    const char16_t *window;
+    QString window;
 };
-constexpr MenuWindow kMenuWindows[] = {
-    {u"Kakuti", u"Form1"},          {u"Houkoku", u"Form2"},         {u"Gyogyou", u"Form3"},
-    {u"Tenkizu", u"Form6"},         {u"Kisyomemo", u"frmDocument"}, {u"mnuViewBrowser", u"frmBrowser"},
-    {u"Mokuji_1", u"Manual1"},      {u"Mokuji_2", u"Manual2"},      {u"Mokuji_3", u"Manual3"},
-    {u"Mokuji_4", u"Manual4"},      {u"Mokuji_5", u"Manual5"},      {u"Mokuji_6", u"Manual6"},
-    {u"Mokuji_7", u"Manual7"},      {u"Mokuji_8", u"Manual8"},      {u"Mokuji_9", u"Manual9"},
-    {u"mnuHelpAbout", u"frmAbout"},
+const MenuWindow kMenuWindows[] = {
+    {u"Kakuti", WindowNames::StationSheet()},  {u"Houkoku", WindowNames::ShipSheet()},
+    {u"Gyogyou", WindowNames::FisherySheet()}, {u"Tenkizu", WindowNames::MapWindow()},
+    {u"Kisyomemo", WindowNames::Memo()},       {u"mnuViewBrowser", WindowNames::Browser()},
+    {u"Mokuji_1", QStringLiteral("Manual1")},  {u"Mokuji_2", QStringLiteral("Manual2")},
+    {u"Mokuji_3", QStringLiteral("Manual3")},  {u"Mokuji_4", QStringLiteral("Manual4")},
+    {u"Mokuji_5", QStringLiteral("Manual5")},  {u"Mokuji_6", QStringLiteral("Manual6")},
+    {u"Mokuji_7", QStringLiteral("Manual7")},  {u"Mokuji_8", QStringLiteral("Manual8")},
+    {u"Mokuji_9", QStringLiteral("Manual9")},  {u"mnuHelpAbout", WindowNames::About()},
 };
-
-// The Draw menu's commands, carried out by the map window while it is open.
-constexpr const char16_t *kDrawItems[] = {
-    u"Ondan",       u"Kanrei",      u"Heisoku",     u"Teitai",        u"Uiki",           u"Muiki",
-    u"Temperature", u"Saisen",      u"Futosen",     u"EnMode",        u"Redraw",         u"AllEraser",
-    u"Eraser",      u"mnuDrawUndo", u"mnuDrawRedo", u"mnuDrawZoomIn", u"mnuDrawZoomOut", u"mnuDrawZoomReset"};
-
-// The map window's own keys, shown beside the Draw menu's items for them.
-struct DrawKey
-{
-    const char16_t *item;
-    QKeyCombination key;
-};
-constexpr DrawKey kDrawKeys[] = {
-    {u"mnuDrawUndo", Qt::CTRL | Qt::Key_Z},      {u"mnuDrawRedo", Qt::CTRL | Qt::Key_Y},
-    {u"mnuDrawZoomIn", Qt::CTRL | Qt::Key_Plus}, {u"mnuDrawZoomOut", Qt::CTRL | Qt::Key_Minus},
-    {u"mnuDrawZoomReset", Qt::CTRL | Qt::Key_0},
-};
-
-// The windows of the ActiveWindowCode values.
-QString windowOfCode(const QString &code)
-{
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("1"), QStringLiteral("Form1")},       {QStringLiteral("2"), QStringLiteral("Form2")},
-        {QStringLiteral("3"), QStringLiteral("Form3")},       {QStringLiteral("6"), QStringLiteral("Form6")},
-        {QStringLiteral("D"), QStringLiteral("frmDocument")},
-    };
-    return names.value(code);
-}
 
 void dpiOf(const QScreen *screen, qreal &dpiX, qreal &dpiY)
 {
@@ -215,13 +190,14 @@ void MainWindow::ConnectCommands()
     }
 
     for (const MenuWindow &entry : kMenuWindows) {
-        const QString window = QString::fromUtf16(entry.window);
+        const QString window = entry.window;
         connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
                 [this, window] { ShowWindow(window, true); });
     }
 
-    for (const char16_t *item : kDrawItems) {
-        const QString name = QString::fromUtf16(item);
+    // The Draw menu's commands, carried out by the map window while it is open.
+    for (const DrawCommands::Item &item : DrawCommands::kItems) {
+        const QString name = QString::fromUtf16(item.name);
         QAction *action = MenuAction(name);
         connect(action, &QAction::triggered, this, [this, action, name] {
             if (!m_ctx.DrawCommand)
@@ -236,9 +212,11 @@ void MainWindow::ConnectCommands()
     // besides), and a shortcut of the main window would take them from it and from the
     // memo's text box. A widget shortcut of a menu item waits for the menu bar to have the
     // focus, which the map never gives it.
-    for (const DrawKey &entry : kDrawKeys) {
-        QAction *action = MenuAction(QString::fromUtf16(entry.item));
-        action->setShortcut(entry.key);
+    for (const DrawCommands::Item &item : DrawCommands::kItems) {
+        if (item.key == QKeyCombination())
+            continue;
+        QAction *action = MenuAction(QString::fromUtf16(item.name));
+        action->setShortcut(item.key);
         action->setShortcutContext(Qt::WidgetShortcut);
     }
 
@@ -292,7 +270,7 @@ void MainWindow::LoadMainWindow()
     // The kill test starts the program hundreds of times; the page engine is most of
     // each start and has nothing to do with saving.
     if (!qEnvironmentVariableIsSet("NIMBORA_NO_START_PAGE"))
-        ShowWindow(QStringLiteral("frmBrowser"));
+        ShowWindow(WindowNames::Browser());
 }
 
 void MainWindow::ApplyPlacement(const WindowPlacement &placement)
@@ -409,7 +387,7 @@ bool MainWindow::CloseChildWindow(const QString &name)
 
 QPlainTextEdit *MainWindow::MemoTextBox()
 {
-    QWidget *memo = LoadChildWindow(QStringLiteral("frmDocument"));
+    QWidget *memo = LoadChildWindow(WindowNames::Memo());
     return memo ? memo->findChild<QPlainTextEdit *>(QStringLiteral("txtText")) : nullptr;
 }
 
@@ -434,11 +412,11 @@ void MainWindow::BringDocumentUpToDate()
 
 void MainWindow::BringBackWindow(const QString &windowCode)
 {
-    const QString name = windowOfCode(windowCode);
+    const QString name = WindowNames::OfCode(windowCode);
     if (name.isEmpty())
         return;
     QWidget *window = ShowWindow(name);
-    if (window && windowCode == QStringLiteral("6") && m_ctx.RefreshMapWindow) {
+    if (window && windowCode == WindowNames::MapWindowCode() && m_ctx.RefreshMapWindow) {
         m_ctx.RefreshMapWindow();
         window->setFocus();
     }

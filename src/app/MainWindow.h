@@ -2,11 +2,11 @@
 
 #include "app/FileCommands.h"
 #include "app/MapPrintCommand.h"
-#include "app/MenuState.h"
 #include "app/PrintCommands.h"
-#include "app/SavePrompt.h"
-#include "app/WindowRegistry.h"
 #include "mapwin/ui/EditCommands.h"
+#include "services/MenuState.h"
+#include "services/SavePrompt.h"
+#include "services/WindowRegistry.h"
 
 #include <QHash>
 #include <QList>

@@ -1,15 +1,14 @@
 #include "app/MapPrintCommand.h"
 
-#include "app/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
 #include "app/PrintJobRefusal.h"
-#include "app/PromptTexts.h"
 #include "document/Workspace.h"
-#include "mapwin/ui/MapCanvasView.h"
 #include "mapwin/ui/MapWindow.h"
-#include "plot/MapWhitening.h"
 #include "plot/PrintPainter.h"
+#include "services/AppContext.h"
+#include "services/PromptTexts.h"
+#include "services/WindowNames.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -21,8 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kMapWindow = QStringLiteral("Form6");
-
 // A label that says when it has been painted.
 class PaintedLabel : public QLabel
 {
@@ -43,13 +40,13 @@ private:
     std::function<void()> m_painted;
 };
 
-// "Form4": says what is going on while the map is prepared.
+// WindowNames::MapProgress(): says what is going on while the map is prepared.
 class MapPrintWaitWindow : public QDialog
 {
 public:
     explicit MapPrintWaitWindow(QWidget *parent) : QDialog(parent)
     {
-        setObjectName(QStringLiteral("Form4"));
+        setObjectName(WindowNames::MapProgress());
         setWindowTitle(QStringLiteral("天気図印刷データ処理"));
         setWindowModality(Qt::ApplicationModal);
         auto *layout = new QVBoxLayout(this);
@@ -103,7 +100,7 @@ QString MapPrintCommand::PrintFittedMap(QPrinter &printer, const QImage &picture
 
 MapWindow *MapPrintCommand::Map() const
 {
-    return qobject_cast<MapWindow *>(m_main.ChildWindow(kMapWindow));
+    return qobject_cast<MapWindow *>(m_main.ChildWindow(WindowNames::MapWindow()));
 }
 
 void MapPrintCommand::Start()
@@ -114,8 +111,8 @@ void MapPrintCommand::Start()
     MapPrintWaitWindow wait(&m_main);
     wait.ShowPainted(kWaitWindowUpMs);
 
-    m_mapWasActive = m_ctx.workspace.values.ActiveWindowCode == QStringLiteral("6") && Map();
-    MapWindow *map = m_mapWasActive ? Map() : qobject_cast<MapWindow *>(m_main.ShowWindow(kMapWindow));
+    m_mapWasActive = m_ctx.workspace.values.ActiveWindowCode == WindowNames::MapWindowCode() && Map();
+    MapWindow *map = m_mapWasActive ? Map() : qobject_cast<MapWindow *>(m_main.ShowWindow(WindowNames::MapWindow()));
     if (!map) {
         m_ctx.CaptureGuard = false;
         return;
@@ -127,11 +124,8 @@ void MapPrintCommand::Start()
         m_ctx.prompts.ShowMessage(&m_main, err, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
     map->RefreshMapWindow();
 
-    // Paper instead of night: black becomes white, in the picture and around it.
-    WhitenMap(map->Canvas().Image());
-    map->Canvas().MarkChanged(map->Canvas().Image().rect());
-    map->View()->SetPaperLook(true);
-    map->View()->repaint();
+    // Paper instead of night.
+    map->BeginPaperLook();
     wait.close();
 
     // The dialog's printer prints every copy: its paper, colour, duplex, tray, resolution
@@ -153,8 +147,7 @@ void MapPrintCommand::OnTimer()
         return;
     MapWindow *map = Map();
     if (map && m_printer) {
-        // The map as the window shows it, labels and all; a covering window cannot spoil it.
-        const QImage picture = map->View()->grab().toImage();
+        const QImage picture = map->PaperPicture();
         for (int copy = 0; copy < m_copies; ++copy) {
             if (const QString error = m_send(*m_printer, picture); !error.isEmpty()) {
                 m_ctx.prompts.ShowMessage(&m_main, error, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
@@ -171,11 +164,11 @@ void MapPrintCommand::Finish()
     m_printer.reset();
     // The guard stays until the map is black again, so the white is never stored.
     if (MapWindow *map = Map()) {
-        map->View()->SetPaperLook(false);
+        map->EndPaperLook();
         if (m_mapWasActive) {
             map->RefreshMapWindow();
         } else {
-            m_main.CloseChildWindow(kMapWindow);
+            m_main.CloseChildWindow(WindowNames::MapWindow());
         }
     }
     m_ctx.CaptureGuard = false;

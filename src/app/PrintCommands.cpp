@@ -1,12 +1,13 @@
 #include "app/PrintCommands.h"
 
-#include "app/AppContext.h"
-#include "app/DocumentView.h"
 #include "app/MainWindow.h"
 #include "app/PrintJobRefusal.h"
-#include "app/PromptTexts.h"
 #include "document/Workspace.h"
 #include "plot/PrintPainter.h"
+#include "services/AppContext.h"
+#include "services/DocumentView.h"
+#include "services/PromptTexts.h"
+#include "services/WindowNames.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -35,20 +36,20 @@ void PrintCommands::StoreOpenWindows(PrintWhat what)
     QStringList windows;
     switch (what) {
     case PrintWhat::All:
-        windows = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3"),
-                   QStringLiteral("frmDocument")};
+        windows = {WindowNames::StationSheet(), WindowNames::ShipSheet(), WindowNames::FisherySheet(),
+                   WindowNames::Memo()};
         break;
     case PrintWhat::Stations:
-        windows = {QStringLiteral("Form1")};
+        windows = {WindowNames::StationSheet()};
         break;
     case PrintWhat::Ships:
-        windows = {QStringLiteral("Form2")};
+        windows = {WindowNames::ShipSheet()};
         break;
     case PrintWhat::Fishery:
-        windows = {QStringLiteral("Form3")};
+        windows = {WindowNames::FisherySheet()};
         break;
     case PrintWhat::Memo:
-        windows = {QStringLiteral("frmDocument")};
+        windows = {WindowNames::Memo()};
         break;
     }
     for (const QString &name : windows) {

@@ -1,6 +1,6 @@
 #include "app/QtPrompts.h"
 
-#include "app/PromptTexts.h"
+#include "services/PromptTexts.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

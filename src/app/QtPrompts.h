@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Prompts.h"
+#include "services/Prompts.h"
 
 // The prompts shown with Qt's own dialogs.
 class QtPrompts : public Prompts

@@ -1,7 +1,7 @@
 #include "app/RecentDocumentsMenu.h"
 
 #include "app/FileCommands.h"
-#include "app/RecentDocuments.h"
+#include "services/RecentDocuments.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "app/RecoveryKeeper.h"
 
-#include "app/AppContext.h"
 #include "document/BoundedRead.h"
 #include "document/CompanionPicture.h"
 #include "document/RecoveryPair.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/RecoveryHook.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -22,7 +24,7 @@ struct AppContext;
 // The window thread only copies the open windows into the document and formats it (well
 // under a frame); reading the work picture and the durable write run on a thread of their
 // own, so that typing never waits on the disk. Only the newest unwritten state is kept.
-class RecoveryKeeper : public QObject
+class RecoveryKeeper : public QObject, public RecoveryHook
 {
     Q_OBJECT
 public:
@@ -36,14 +38,14 @@ public:
     // The work may have changed: written within kWriteDelayMs.
     void Changed();
     // Hands the current work to the writer at once.
-    void WriteNow();
+    void WriteNow() override;
     // The work is in a file now (saved or opened: origin is its path), or was given up for
     // a new or no document (origin empty): the pair goes, and that state counts as written.
-    void Clean(const QString &origin);
+    void Clean(const QString &origin) override;
     // The work was restored from the pair, which stays: it is saved nowhere yet.
-    void Restored(const QString &origin);
+    void Restored(const QString &origin) override;
     // A normal end: the pair goes, and this returns once it is gone.
-    void Ended();
+    void Ended() override;
     // Waits until everything handed to the writer is done.
     void Flush();
 

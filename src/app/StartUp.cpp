@@ -1,14 +1,14 @@
 #include "app/StartUp.h"
 
-#include "app/AppContext.h"
 #include "app/MainWindow.h"
-#include "app/PromptTexts.h"
 #include "app/RecoveryKeeper.h"
 #include "app/SplashWindow.h"
 #include "document/SharedValues.h"
 #include "document/WorkFolderLock.h"
 #include "document/WorkPicture.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/PromptTexts.h"
 
 #include <QDir>
 #include <QFileInfo>

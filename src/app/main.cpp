@@ -1,10 +1,10 @@
-#include "app/AppContext.h"
 #include "app/AppWindows.h"
 #include "app/ApplicationIdentity.h"
 #include "app/JapaneseUi.h"
 #include "app/QtPrompts.h"
 #include "app/StartUp.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

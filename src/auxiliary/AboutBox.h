@@ -6,7 +6,7 @@ class SysInfoLauncher;
 class QLabel;
 class QPushButton;
 
-// The about box ("frmAbout", "ﾊﾞｰｼﾞｮﾝ情報"): the logo, the program's title and version,
+// The about box (WindowNames::About(), "ﾊﾞｰｼﾞｮﾝ情報"): the logo, the program's title and version,
 // our slogan, "OK" (also Enter and Escape) and the button that starts the system's
 // information tool.
 class AboutBox : public QDialog

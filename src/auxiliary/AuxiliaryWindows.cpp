@@ -1,6 +1,5 @@
 #include "auxiliary/AuxiliaryWindows.h"
 
-#include "app/AppContext.h"
 #include "auxiliary/AboutBox.h"
 #include "auxiliary/BrowserWindow.h"
 #include "auxiliary/DesktopSysInfoStore.h"
@@ -8,6 +7,8 @@
 #include "auxiliary/ManualPages.h"
 #include "auxiliary/SysInfoLauncher.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/WindowNames.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ void RegisterAuxiliaryWindows(AppContext &ctx)
 
     const BrowserWindow::Addresses addresses{
         QUrl::fromLocalFile(folders.DataFile(QString::fromUtf16(AuxiliaryFiles::kStartPage))), WebSearchAddress()};
-    ctx.windows.Register(QStringLiteral("frmBrowser"),
+    ctx.windows.Register(WindowNames::Browser(),
                          {WindowRegistry::Kind::Child, [addresses] { return new BrowserWindow(addresses); },
                           [addresses](QWidget *window) {
                               if (auto *browser = qobject_cast<BrowserWindow *>(window))
@@ -41,6 +42,6 @@ void RegisterAuxiliaryWindows(AppContext &ctx)
     auto launcher = std::make_shared<SysInfoLauncher>(*store, ctx.prompts);
     const QString logo = folders.DataFile(QString::fromUtf16(AuxiliaryFiles::kLogo));
     ctx.windows.Register(
-        QStringLiteral("frmAbout"),
+        WindowNames::About(),
         {WindowRegistry::Kind::Modal, [store, launcher, logo] { return new AboutBox(*launcher, logo); }, {}});
 }

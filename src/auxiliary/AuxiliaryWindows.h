@@ -5,8 +5,8 @@
 
 struct AppContext;
 
-// Registers the manual pages ("Manual1" to "Manual9"), the browser window ("frmBrowser")
-// and the about box ("frmAbout") with ctx.windows.
+// Registers the manual pages ("Manual1" to "Manual9"), the browser window
+// (WindowNames::Browser()) and the about box (WindowNames::About()) with ctx.windows.
 void RegisterAuxiliaryWindows(AppContext &ctx);
 
 namespace AuxiliaryFiles {

@@ -15,7 +15,7 @@ class QLabel;
 class QStackedWidget;
 class QToolBar;
 
-// The small web browser inside the main window ("frmBrowser"): a toolbar (back,
+// The small web browser inside the main window (WindowNames::Browser()): a toolbar (back,
 // forward, stop, refresh, home, search), the address box with its label, and the page.
 // Opened maximised. Its caption reads "接続中..." while a page loads and the page's
 // title otherwise. Nothing here waits for the network: a page that does not load

@@ -1,7 +1,7 @@
 #include "auxiliary/SysInfoLauncher.h"
 
-#include "app/Prompts.h"
 #include "auxiliary/AuxiliaryTexts.h"
+#include "services/Prompts.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "sheets/EntrySheet.h"
 
-#include "app/AppContext.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
 #include "sheets/MdiActivation.h"
 
 #include <QApplication>

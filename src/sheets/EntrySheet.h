@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DocumentView.h"
+#include "services/DocumentView.h"
 #include "sheets/TwipScale.h"
 
 #include <QPointer>

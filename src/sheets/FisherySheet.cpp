@@ -1,9 +1,10 @@
 #include "sheets/FisherySheet.h"
 
-#include "app/AppContext.h"
 #include "document/KeypadVocabulary.h"
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/WindowNames.h"
 #include "sheets/DirectionKeypad.h"
 #include "sheets/GridEntry.h"
 #include "sheets/KindKeypad.h"
@@ -40,9 +41,9 @@ constexpr int kSheetWidth = 11955, kSheetHeight = 7365;
 } // namespace
 
 FisherySheet::FisherySheet(AppContext &ctx, QWidget *parent)
-    : EntrySheet(ctx, SheetVocabulary::kFisherySheet, QStringLiteral("3"), parent)
+    : EntrySheet(ctx, SheetVocabulary::kFisherySheet, WindowNames::FisherySheetCode(), parent)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(WindowNames::FisherySheet());
     BuildGrids();
     BuildTitles();
 

@@ -15,7 +15,7 @@ class NumberKeypad;
 class SheetGrid;
 class TitleLabel;
 
-// The fishery weather sheet (object name "Form3", caption "漁業気象"): the pressure
+// The fishery weather sheet (WindowNames::FisherySheet(), caption "漁業気象"): the pressure
 // systems in Grid1 and the eight point series (fronts, rain and fog areas, isotherms,
 // isobars) in Grid3 to Grid10, each grid under its title label. The number keypad serves
 // the grid chosen last (ActiveFisheryGrid), whose title is highlighted; the direction and

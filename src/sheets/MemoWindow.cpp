@@ -1,8 +1,9 @@
 #include "sheets/MemoWindow.h"
 
-#include "app/AppContext.h"
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/WindowNames.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -106,7 +107,7 @@ void MemoWindow::Activated()
     UpdateCaption();
     LoadFromDocument();
     m_ctx.menus->MemoWindowActive(true);
-    m_ctx.workspace.values.ActiveWindowCode = QStringLiteral("D");
+    m_ctx.workspace.values.ActiveWindowCode = WindowNames::MemoCode();
 }
 
 void MemoWindow::Deactivated()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DocumentView.h"
+#include "services/DocumentView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,7 +9,7 @@ struct AppContext;
 class QMdiSubWindow;
 class QPlainTextEdit;
 
-// The weather memo (object name "frmDocument"): a free-text notepad that shows the
+// The weather memo (WindowNames::Memo()): a free-text notepad that shows the
 // document's memo. It is filled from the document whenever it becomes the active child
 // window and copies its text back when another window becomes active, when it closes and
 // when the document is saved. While it is active the Edit menu works on its text box.

@@ -1,9 +1,10 @@
 #include "sheets/ShipSheet.h"
 
-#include "app/AppContext.h"
 #include "document/KeypadVocabulary.h"
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/WindowNames.h"
 #include "sheets/DirectionKeypad.h"
 #include "sheets/GridEntry.h"
 #include "sheets/NumberKeypad.h"
@@ -24,7 +25,7 @@ constexpr int kSheetWidth = 11565, kSheetHeight = 7335;
 } // namespace
 
 ShipSheet::ShipSheet(AppContext &ctx, QWidget *parent)
-    : EntrySheet(ctx, SheetVocabulary::kShipSheet, QStringLiteral("2"), parent)
+    : EntrySheet(ctx, SheetVocabulary::kShipSheet, WindowNames::ShipSheetCode(), parent)
 {
     m_grid = new SheetGrid(kEntries, ShipRules::kColumns, this);
     m_grid->setObjectName(QStringLiteral("Grid1"));

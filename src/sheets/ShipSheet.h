@@ -9,7 +9,7 @@ class NumberKeypad;
 class SheetGrid;
 class WeatherKeypad;
 
-// The ship and buoy report sheet (object name "Form2", caption "海洋ブイ及び船舶の報告"):
+// The ship and buoy report sheet (WindowNames::ShipSheet(), caption "海洋ブイ及び船舶の報告"):
 // position, wind, weather and pressure of up to 55 reports, one a row, with the three
 // keypads below the grid. Filled from the document whenever it becomes the active child
 // window, stored back when another window takes over, when it closes and before the

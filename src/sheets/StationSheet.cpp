@@ -1,10 +1,11 @@
 #include "sheets/StationSheet.h"
 
-#include "app/AppContext.h"
 #include "document/KeypadVocabulary.h"
 #include "document/SheetVocabulary.h"
 #include "document/StationNames.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/WindowNames.h"
 #include "sheets/DirectionKeypad.h"
 #include "sheets/GridEntry.h"
 #include "sheets/JapaneseFonts.h"
@@ -67,7 +68,7 @@ void fitFigures(QLineEdit &field, int figures)
 } // namespace
 
 StationSheet::StationSheet(AppContext &ctx, QWidget *parent)
-    : EntrySheet(ctx, SheetVocabulary::kStationSheet, QStringLiteral("1"), parent)
+    : EntrySheet(ctx, SheetVocabulary::kStationSheet, WindowNames::StationSheetCode(), parent)
 {
     BuildHeaderFields();
     BuildGrid();

@@ -12,7 +12,7 @@ class QLineEdit;
 class SheetGrid;
 class WeatherKeypad;
 
-// The station weather sheet (object name "Form1", caption "各地の天気"): the wind,
+// The station weather sheet (WindowNames::StationSheet(), caption "各地の天気"): the wind,
 // weather, pressure and temperature of the 55 main and 55 auxiliary stations, with the
 // entrant's name and the entry date above the grid and the three keypads below it.
 // Filled from the document whenever it becomes the active child window, stored back

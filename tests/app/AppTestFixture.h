@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QCoreApplication>

@@ -2,12 +2,12 @@
 // was asked, which file was written, which windows are open and active afterwards.
 #include "app/AppTestFixture.h"
 
-#include "app/DocumentView.h"
 #include "app/MainWindow.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
 #include "document/PairCommit.h"
 #include "document/WorkPicture.h"
+#include "services/DocumentView.h"
 #include "sheets/MemoWindow.h"
 #include "support/TestFiles.h"
 

@@ -1,15 +1,15 @@
 // Start-up, the main window's placement and every way out of the program.
 #include "app/AppTestFixture.h"
 
-#include "app/DocumentView.h"
 #include "app/MainWindow.h"
-#include "app/PromptTexts.h"
 #include "app/SplashWindow.h"
 #include "app/StartUp.h"
 #include "app/WindowPlacement.h"
 #include "document/DocumentFile.h"
 #include "document/SheetVocabulary.h"
 #include "document/WorkPicture.h"
+#include "services/DocumentView.h"
+#include "services/PromptTexts.h"
 
 #include <QAction>
 #include <QCloseEvent>

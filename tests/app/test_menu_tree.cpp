@@ -1,7 +1,9 @@
 // The main window's menu tree and the commands of the View, Manual and Window menus.
 #include "app/AppTestFixture.h"
 
+#include "app/MainMenuTable.h"
 #include "app/MainWindow.h"
+#include "mapwin/DrawCommands.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -196,6 +198,30 @@ private slots:
         QVERIFY(!enMode->isChecked());
         enMode->trigger();
         QVERIFY(enMode->isChecked());
+    }
+
+    // Every item of the Draw menu is a command of the map window's table, and every command
+    // there has its item: an item missing from the table would do nothing.
+    void drawMenuItemsAreTheDrawCommands()
+    {
+        QStringList inMenu;
+        bool inDraw = false;
+        for (const MainMenuItem &item : MainMenuItems()) {
+            if (item.level == 0)
+                inDraw = QStringView(item.name) == u"Drawline";
+            else if (inDraw && (item.kind == MainMenuItem::Command || item.kind == MainMenuItem::Check)) {
+                inMenu << QString::fromUtf16(item.name);
+                const DrawCommands::Item *command = DrawCommands::Find(inMenu.last());
+                QVERIFY2(command, qPrintable(inMenu.last()));
+                QCOMPARE(item.kind == MainMenuItem::Check, command->kind == DrawCommands::Kind::CircleMode);
+            }
+        }
+        QStringList inTable;
+        for (const DrawCommands::Item &command : DrawCommands::kItems)
+            inTable << QString::fromUtf16(command.name);
+        inMenu.sort();
+        inTable.sort();
+        QCOMPARE(inMenu, inTable);
     }
 
     void commandsWithoutTheirWindowDoNothing()

@@ -1,6 +1,6 @@
 // The real prompts: the Qt dialogs they show, answered the way a user would.
-#include "app/PromptTexts.h"
 #include "app/QtPrompts.h"
+#include "services/PromptTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

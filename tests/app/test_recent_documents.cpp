@@ -3,10 +3,10 @@
 #include "app/AppTestFixture.h"
 
 #include "app/MainWindow.h"
-#include "app/RecentDocuments.h"
 #include "app/RecentDocumentsMenu.h"
 #include "document/DocumentFile.h"
 #include "document/WorkPicture.h"
+#include "services/RecentDocuments.h"
 
 #include <QAction>
 #include <QDir>

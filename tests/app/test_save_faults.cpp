@@ -4,9 +4,9 @@
 // there to be saved once the fault is gone.
 #include "mapwin/MapWindowFixture.h"
 
-#include "app/PromptTexts.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
+#include "services/PromptTexts.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/Watchdog.h"
 

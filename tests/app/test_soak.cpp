@@ -17,7 +17,6 @@
 #include "app/AppTestFixture.h"
 
 #include "app/AppWindows.h"
-#include "app/DocumentView.h"
 #include "app/MainWindow.h"
 #include "document/DocumentFile.h"
 #include "document/SheetVocabulary.h"
@@ -25,6 +24,7 @@
 #include "mapwin/ui/MapWindow.h"
 #include "plot/PlotWeatherMap.h"
 #include "plot/RasterCanvas.h"
+#include "services/DocumentView.h"
 #include "support/ShownDocument.h"
 #include "support/SoakDriver.h"
 #include "support/SoakLog.h"

@@ -1,9 +1,9 @@
 #include "AppTestFixture.h"
 
-#include "app/PromptTexts.h"
 #include "app/SplashWindow.h"
 #include "app/StartUp.h"
 #include "document/WorkFolderLock.h"
+#include "services/PromptTexts.h"
 
 #include <QDir>
 #include <QFile>

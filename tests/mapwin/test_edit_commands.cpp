@@ -1,7 +1,7 @@
 // The Edit menu's commands on the memo text: sequences of commands, the text, the clipboard
 // and the menu items afterwards.
-#include "app/MenuState.h"
 #include "mapwin/ui/EditCommands.h"
+#include "services/MenuState.h"
 
 #include <QApplication>
 #include <QClipboard>

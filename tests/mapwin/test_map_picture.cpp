@@ -1,9 +1,9 @@
 // The hand drawing's persistence through the work picture, erase-all and the value pad.
 #include "mapwin/MapWindowFixture.h"
 
-#include "app/PromptTexts.h"
 #include "mapwin/ui/ValuePad.h"
 #include "plot/MapPalette.h"
+#include "services/PromptTexts.h"
 #include "support/FaultFiles.h"
 #include "support/Watchdog.h"
 

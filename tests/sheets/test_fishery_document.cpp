@@ -1,9 +1,7 @@
 // The fishery sheet as a view of the document: the copies both ways, the View command,
 // the life of the sheet among the other child windows, and what it hands to the plot.
-#include "app/AppTestFixture.h"
+#include "app/ShownProgram.h"
 
-#include "app/AppWindows.h"
-#include "app/MainWindow.h"
 #include "document/DocumentFile.h"
 #include "document/WorkPicture.h"
 #include "plot/PlotWeatherMap.h"
@@ -43,33 +41,14 @@ class TestFisheryDocument : public QObject, public PlotFixtureFolder
     Q_OBJECT
     QTemporaryDir m_settingsDir;
 
-    struct Program
+    struct Program : ShownProgram
     {
-        AppTestFixture f;
-        MainWindow main{f.ctx};
         Program()
         {
-            RegisterAppWindows(f.ctx);
-            main.show();
-            if (!QTest::qWaitForWindowActive(&main))
+            if (!active)
                 qWarning("the main window did not become active");
         }
-        ~Program()
-        {
-            f.prompts.answers = {Prompts::Answer::No};
-            main.close();
-        }
-        WeatherDocument &doc() { return f.workspace.document; }
-        QString &code() { return f.workspace.values.ActiveWindowCode; }
-        void menu(const QString &item) { main.MenuAction(item)->trigger(); }
         FisherySheet *fishery() { return main.MdiArea()->findChild<FisherySheet *>(u"Form3"_s); }
-        QMdiSubWindow *subOf(QWidget *w)
-        {
-            for (QMdiSubWindow *sub : main.MdiArea()->subWindowList())
-                if (sub->widget() == w)
-                    return sub;
-            return nullptr;
-        }
     };
 
     static QPoint at(const SheetGrid &grid) { return QPoint(grid.Col(), grid.Row()); }

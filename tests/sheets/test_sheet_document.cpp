@@ -1,9 +1,7 @@
 // The station and ship sheets as views of the document: the copies both ways, the
 // caption, and the life of the sheets as child windows of the main window.
-#include "app/AppTestFixture.h"
+#include "app/ShownProgram.h"
 
-#include "app/AppWindows.h"
-#include "app/MainWindow.h"
 #include "document/DocumentFile.h"
 #include "document/SheetVocabulary.h"
 #include "document/StationNames.h"
@@ -52,27 +50,11 @@ class TestSheetDocument : public QObject
     QTemporaryDir m_settingsDir;
 
     // A shown main window of the real program's windows.
-    struct Program
+    struct Program : ShownProgram
     {
-        AppTestFixture f;
-        MainWindow main{f.ctx};
-        Program()
-        {
-            RegisterAppWindows(f.ctx);
-            main.show();
-            QVERIFY(QTest::qWaitForWindowActive(&main));
-        }
-        ~Program()
-        {
-            f.prompts.answers = {Prompts::Answer::No};
-            main.close();
-        }
-        WeatherDocument &doc() { return f.workspace.document; }
-        QString &code() { return f.workspace.values.ActiveWindowCode; }
-        void menu(const QString &item) { main.MenuAction(item)->trigger(); }
+        Program() { QVERIFY(active); }
         StationSheet *station() { return main.MdiArea()->findChild<StationSheet *>(u"Form1"_s); }
         ShipSheet *ship() { return main.MdiArea()->findChild<ShipSheet *>(u"Form2"_s); }
-        QMdiSubWindow *activeSub() { return main.MdiArea()->activeSubWindow(); }
     };
 
 private slots:

@@ -1,10 +1,10 @@
 #include "support/SoakDriver.h"
 
-#include "app/AppContext.h"
 #include "app/MainWindow.h"
 #include "document/Workspace.h"
 #include "mapwin/ui/MapCanvasView.h"
 #include "mapwin/ui/MapWindow.h"
+#include "services/AppContext.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAbstractItemView>

@@ -2,11 +2,11 @@
 // question and the file dialogs answered through the scripted prompts.
 #include "support/SoakDriver.h"
 
-#include "app/AppContext.h"
 #include "app/MainWindow.h"
-#include "app/SaveName.h"
 #include "document/CompanionPicture.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/SaveName.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>

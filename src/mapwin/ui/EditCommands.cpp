@@ -1,6 +1,6 @@
 #include "mapwin/ui/EditCommands.h"
 
-#include "app/MenuState.h"
+#include "services/MenuState.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

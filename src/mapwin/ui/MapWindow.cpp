@@ -1,13 +1,16 @@
 #include "mapwin/ui/MapWindow.h"
 
-#include "app/AppContext.h"
-#include "app/PromptTexts.h"
-#include "app/Prompts.h"
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
+#include "mapwin/DrawCommands.h"
 #include "mapwin/MapWindowLabels.h"
 #include "mapwin/MapWindowTexts.h"
 #include "mapwin/ui/MapCanvasView.h"
+#include "plot/MapWhitening.h"
+#include "services/AppContext.h"
+#include "services/PromptTexts.h"
+#include "services/Prompts.h"
+#include "services/WindowNames.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -20,9 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-const QString kMapCode = QStringLiteral("6");
-} // namespace
+namespace {} // namespace
 
 MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
     : QWidget(parent), m_ctx(ctx), m_canvas(kCanvasPixels), m_picture(m_canvas, ctx.workspace),
@@ -31,7 +32,7 @@ MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
       }),
       m_scroll(new QScrollArea(this)), m_view(new MapCanvasView(m_canvas))
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(WindowNames::MapWindow());
     setWindowTitle(SheetVocabulary::kMapWindow);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -132,7 +133,7 @@ void MapWindow::Activated()
     m_active = true;
     RefreshMapWindow();
     m_ctx.menus->MapWindowActive(true);
-    m_ctx.workspace.values.ActiveWindowCode = kMapCode;
+    m_ctx.workspace.values.ActiveWindowCode = WindowNames::MapWindowCode();
 }
 
 void MapWindow::Deactivated()
@@ -143,7 +144,7 @@ void MapWindow::Deactivated()
     KeepCanvas();
     m_ctx.menus->MapWindowActive(false);
     // Another window may already have put its own code there.
-    if (m_ctx.workspace.values.ActiveWindowCode == kMapCode)
+    if (m_ctx.workspace.values.ActiveWindowCode == WindowNames::MapWindowCode())
         m_ctx.workspace.values.ActiveWindowCode.clear();
 }
 
@@ -155,7 +156,7 @@ void MapWindow::closeEvent(QCloseEvent *event)
         KeepCanvas();
         m_ctx.menus->MapWindowActive(false);
         m_ctx.menus->MapCommandsChanged({});
-        if (m_ctx.workspace.values.ActiveWindowCode == kMapCode)
+        if (m_ctx.workspace.values.ActiveWindowCode == WindowNames::MapWindowCode())
             m_ctx.workspace.values.ActiveWindowCode.clear();
     }
     event->accept(); // closing is never refused
@@ -235,7 +236,7 @@ void MapWindow::TellStoreFailure(const QString &reason)
 
 void MapWindow::SyncModes()
 {
-    m_sketcher.SetCircleMode(m_ctx.menus->IsChecked(QStringLiteral("EnMode")));
+    m_sketcher.SetCircleMode(m_ctx.menus->IsChecked(QString::fromUtf16(DrawCommands::kCircleMode)));
 }
 
 void MapWindow::OnPress(MapSketcher::Button button, float x, float y)
@@ -390,4 +391,22 @@ void MapWindow::keyPressEvent(QKeyEvent *event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void MapWindow::BeginPaperLook()
+{
+    WhitenMap(m_canvas.Image());
+    m_canvas.MarkChanged(m_canvas.Image().rect());
+    m_view->SetPaperLook(true);
+    m_view->repaint();
+}
+
+QImage MapWindow::PaperPicture() const
+{
+    return m_view->grab().toImage();
+}
+
+void MapWindow::EndPaperLook()
+{
+    m_view->SetPaperLook(false);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/DocumentView.h"
 #include "mapwin/MapPicture.h"
 #include "mapwin/MapSketcher.h"
 #include "mapwin/SketchHistory.h"
 #include "plot/RasterCanvas.h"
+#include "services/DocumentView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +16,7 @@ class MapCanvasView;
 class QMdiSubWindow;
 class QScrollArea;
 
-// The map window (object name "Form6", caption "天気図"): the weather map of the current
+// The map window (WindowNames::MapWindow(), caption "天気図"): the weather map of the current
 // document on a canvas where the user draws fronts, areas and isolines freehand, erases
 // them and stamps values with the value pad. The hand drawing lives in the work picture:
 // it is stored when the window stops being the active child window or closes, and loaded
@@ -73,6 +73,14 @@ public:
     // Magnification zoom with the map point under viewPos (canvas widget pixels) kept
     // under the same place of the window, as far as the scrolling reaches (Ctrl+wheel).
     void ZoomAround(int zoom, QPointF viewPos);
+
+    // The map print's paper look: black becomes white, in the picture and around it, and the
+    // window shows it at once. PaperPicture is the map as the window then shows it, labels
+    // and all (a covering window cannot spoil it). EndPaperLook goes back to the night look;
+    // the picture itself is black again only once the map is refreshed.
+    void BeginPaperLook();
+    QImage PaperPicture() const;
+    void EndPaperLook();
 
     RasterCanvas &Canvas() { return m_canvas; }
     MapCanvasView *View() const { return m_view; }

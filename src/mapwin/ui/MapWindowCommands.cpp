@@ -1,14 +1,15 @@
 // The map window's Draw menu commands and the value pad.
 #include "mapwin/ui/MapWindow.h"
 
-#include "app/AppContext.h"
-#include "app/SavePrompt.h"
 #include "document/WorkPicture.h"
 #include "document/Workspace.h"
+#include "mapwin/DrawCommands.h"
 #include "mapwin/ValueStamp.h"
 #include "mapwin/ui/EraserCursor.h"
 #include "mapwin/ui/MapCanvasView.h"
 #include "mapwin/ui/ValuePad.h"
+#include "services/AppContext.h"
+#include "services/SavePrompt.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,42 +18,37 @@
 #include <algorithm>
 
 namespace {
-const QString kCircleMode = QStringLiteral("EnMode");
-
-// The tool items and their tool codes.
-struct ToolItem
-{
-    const char16_t *item;
-    qint16 code;
-};
-constexpr ToolItem kToolItems[] = {
-    {u"Ondan", ToolWarmFront},        {u"Kanrei", ToolColdFront}, {u"Heisoku", ToolOccludedFront},
-    {u"Teitai", ToolStationaryFront}, {u"Uiki", ToolRainArea},    {u"Muiki", ToolFogArea},
-    {u"Temperature", ToolIsotherm},
-};
+const QString kCircleMode = QString::fromUtf16(DrawCommands::kCircleMode);
 } // namespace
 
 std::optional<Qt::CursorShape> MapWindow::ApplyToolItem(AppContext &ctx, const QString &item)
 {
+    const DrawCommands::Item *command = DrawCommands::Find(item);
+    if (!command)
+        return std::nullopt;
     SharedValues &values = ctx.workspace.values;
     std::optional<Qt::CursorShape> pointer;
-    for (const ToolItem &tool : kToolItems) {
-        if (item == QStringView(tool.item)) {
-            values.CurrentTool = tool.code;
-            pointer = Qt::ArrowCursor;
-        }
-    }
-    if (item == u"Saisen" || item == u"Futosen") {
+    switch (command->kind) {
+    case DrawCommands::Kind::Tool:
+        values.CurrentTool = command->code;
+        pointer = Qt::ArrowCursor;
+        break;
+    case DrawCommands::Kind::Isobar:
         values.CurrentTool = ToolIsobar;
-        values.ThickLine = item == u"Futosen" ? 1 : 0;
+        values.ThickLine = command->code;
         pointer = ctx.menus->IsChecked(kCircleMode) ? Qt::CrossCursor : Qt::ArrowCursor;
-    } else if (item == kCircleMode) {
+        break;
+    case DrawCommands::Kind::CircleMode: {
         // Switching circle mode off keeps the isobar tool.
         const bool wasOn = ctx.menus->IsChecked(kCircleMode);
         if (!wasOn)
             values.CurrentTool = ToolIsobar;
         ctx.menus->SetChecked(kCircleMode, !wasOn);
         pointer = wasOn ? Qt::ArrowCursor : Qt::CrossCursor;
+        break;
+    }
+    default:
+        break;
     }
     if (pointer)
         ctx.EraserChosen = false;
@@ -70,9 +66,12 @@ std::function<void(const QString &)> MapWindow::DrawCommandWithoutWindow(AppCont
     return [&ctx](const QString &item) {
         if (ApplyToolItem(ctx, item))
             return;
-        if (item == u"Eraser") {
+        const DrawCommands::Item *command = DrawCommands::Find(item);
+        if (!command)
+            return;
+        if (command->kind == DrawCommands::Kind::Eraser) {
             ctx.EraserChosen = true; // the map window opens with it
-        } else if (item == u"AllEraser") {
+        } else if (command->kind == DrawCommands::Kind::EraseAll) {
             // The message boxes belong to the window whose menu was used.
             EraseAllWithoutWindow(ctx, QApplication::activeWindow());
         }
@@ -83,30 +82,41 @@ std::function<void(const QString &)> MapWindow::DrawCommandWithoutWindow(AppCont
 
 void MapWindow::DrawCommand(const QString &item)
 {
-    // The items of the map window's own keys.
-    const struct
-    {
-        const char16_t *item;
-        void (MapWindow::*command)();
-    } keyItems[] = {
-        {u"mnuDrawUndo", &MapWindow::Undo},           {u"mnuDrawRedo", &MapWindow::Redo},
-        {u"mnuDrawZoomIn", &MapWindow::ZoomIn},       {u"mnuDrawZoomOut", &MapWindow::ZoomOut},
-        {u"mnuDrawZoomReset", &MapWindow::ZoomReset},
-    };
-    for (const auto &entry : keyItems) {
-        if (item == QStringView(entry.item)) {
-            (this->*entry.command)();
-            return;
-        }
-    }
-    if (const std::optional<Qt::CursorShape> pointer = ApplyToolItem(m_ctx, item))
-        SetPointer(*pointer);
-    else if (item == u"Eraser")
+    const DrawCommands::Item *command = DrawCommands::Find(item);
+    if (!command)
+        return;
+    switch (command->kind) {
+    case DrawCommands::Kind::Tool:
+    case DrawCommands::Kind::Isobar:
+    case DrawCommands::Kind::CircleMode:
+        if (const std::optional<Qt::CursorShape> pointer = ApplyToolItem(m_ctx, item))
+            SetPointer(*pointer);
+        break;
+    case DrawCommands::Kind::Eraser:
         ChooseEraser();
-    else if (item == u"Redraw")
-        Redraw();
-    else if (item == u"AllEraser")
+        break;
+    case DrawCommands::Kind::EraseAll:
         EraseAll();
+        break;
+    case DrawCommands::Kind::Redraw:
+        Redraw();
+        break;
+    case DrawCommands::Kind::Undo:
+        Undo();
+        break;
+    case DrawCommands::Kind::Redo:
+        Redo();
+        break;
+    case DrawCommands::Kind::ZoomIn:
+        ZoomIn();
+        break;
+    case DrawCommands::Kind::ZoomOut:
+        ZoomOut();
+        break;
+    case DrawCommands::Kind::ZoomReset:
+        ZoomReset();
+        break;
+    }
 }
 
 void MapWindow::SetPointer(Qt::CursorShape shape)

@@ -1,6 +1,7 @@
 #include "mapwin/ui/ValuePad.h"
 
 #include "mapwin/MapWindowTexts.h"
+#include "services/WindowNames.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,7 +52,7 @@ QRect Pixels(const TwipRect &r)
 
 ValuePad::ValuePad(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form10"));
+    setObjectName(WindowNames::ValuePad());
     setWindowTitle(MapWindowTexts::kValuePadTitle);
     setFixedSize(Px(kPadWidthTwips), Px(kPadHeightTwips));
 

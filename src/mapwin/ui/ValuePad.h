@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-// The value pad (object name "Form10", title "数字キー"): the user types a number on its
+// The value pad (WindowNames::ValuePad(), title "数字キー"): the user types a number on its
 // buttons and confirms it with "CR". The map window opens it modally at a right click
 // and stamps the typed text onto the map when it was confirmed. Closing the pad any
 // other way stamps nothing. Digits, ".", "-", Enter, Delete and Escape on the keyboard

@@ -1,13 +1,13 @@
-#include "app/SavePrompt.h"
+#include "services/SavePrompt.h"
 
-#include "app/AppContext.h"
-#include "app/PromptTexts.h"
-#include "app/RecoveryKeeper.h"
-#include "app/RecentDocuments.h"
-#include "app/SaveName.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
 #include "document/Workspace.h"
+#include "services/AppContext.h"
+#include "services/PromptTexts.h"
+#include "services/RecoveryHook.h"
+#include "services/RecentDocuments.h"
+#include "services/SaveName.h"
 
 SavePrompt::SavePrompt(AppContext &ctx, QWidget *dialogParent, BringBackWindow bringBack)
     : m_ctx(ctx), m_parent(dialogParent), m_bringBack(std::move(bringBack))

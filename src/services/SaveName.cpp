@@ -1,4 +1,4 @@
-#include "app/SaveName.h"
+#include "services/SaveName.h"
 
 #include <QFileInfo>
 

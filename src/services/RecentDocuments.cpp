@@ -1,4 +1,4 @@
-#include "app/RecentDocuments.h"
+#include "services/RecentDocuments.h"
 
 #include <QDir>
 #include <QFileInfo>

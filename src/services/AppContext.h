@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/MenuState.h"
-#include "app/WindowRegistry.h"
+#include "services/MenuState.h"
+#include "services/WindowRegistry.h"
 
 #include <QString>
 #include <functional>
 
 struct Workspace;
 class Prompts;
-class RecoveryKeeper;
+class RecoveryHook;
 
 // What the windows of one running program share: the workspace (document, shared
 // values, folders), the prompts, the window factories and the map window's hooks.
@@ -53,5 +53,5 @@ struct AppContext
 
     // Keeps the recovery pair while the program runs (set at start-up; none in tests
     // without one). Told when the work is saved, opened, given up and at a normal end.
-    RecoveryKeeper *recovery = nullptr;
+    RecoveryHook *recovery = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "app/MenuState.h"
+#include "services/MenuState.h"
 
 namespace {
 const QString kFileItemsNeedingDocument[] = {QStringLiteral("mnuFilePrint"), QStringLiteral("mnuFileSave"),

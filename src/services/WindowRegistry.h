@@ -6,8 +6,8 @@
 
 class QWidget;
 
-// The windows the main window can open by name (their object names: "Form1",
-// "frmBrowser", "Manual3", "frmAbout", ...). Each window's own code registers a
+// The windows the main window can open by name (their object names, WindowNames and the
+// manual pages' "Manual1" to "Manual9"). Each window's own code registers a
 // factory here (see RegisterAppWindows); a name without a factory opens nothing.
 class WindowRegistry
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Prompts.h"
+#include "services/Prompts.h"
 
 #include <QString>
 #include <functional>
