@@ -20,7 +20,8 @@ constexpr double kParts = 33;
 
 // Layout in twips: the station sheet's keypads, 30 twips further right and down.
 constexpr int kGridLeft = 3330, kGridTop = 270, kGridWidth = 5415, kGridHeight = 3855;
-constexpr int kSheetWidth = 11565, kSheetHeight = 7335;
+// The weather keypad's seventh row reaches 360 twips lower than the other keypads.
+constexpr int kSheetWidth = 11565, kSheetHeight = 7695;
 } // namespace
 
 ShipSheet::ShipSheet(AppContext &ctx, QWidget *parent)

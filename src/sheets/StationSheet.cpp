@@ -28,7 +28,8 @@ constexpr double kParts = 72;
 
 // Layout in twips.
 constexpr int kGridLeft = 270, kGridTop = 630, kGridWidth = 11355, kGridHeight = 3525;
-constexpr int kSheetWidth = 11895, kSheetHeight = 7305;
+// The weather keypad's seventh row reaches 360 twips lower than the other keypads.
+constexpr int kSheetWidth = 11895, kSheetHeight = 7665;
 struct FieldPlace
 {
     int left, top, width, labelLeft, labelTop;
