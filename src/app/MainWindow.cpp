@@ -7,6 +7,7 @@
 #include "app/RecentDocumentsMenu.h"
 #include "app/WindowArranger.h"
 #include "app/WindowPlacement.h"
+#include "sheets/KeypadAdvance.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -240,6 +241,11 @@ void MainWindow::ConnectCommands()
         action->setShortcut(entry.key);
         action->setShortcutContext(Qt::WidgetShortcut);
     }
+
+    // The sheets read the check mark; the settings store keeps it for the next run.
+    QAction *keypadAdvance = MenuAction(KeypadAdvance::kMenuItem);
+    keypadAdvance->setChecked(KeypadAdvance::Stored());
+    connect(keypadAdvance, &QAction::toggled, this, [](bool on) { KeypadAdvance::Store(on); });
 
     connect(MenuAction(QStringLiteral("mnuWindowCascade")), &QAction::triggered, this,
             [this] { WindowArranger::Cascade(*m_mdi); });

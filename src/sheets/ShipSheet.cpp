@@ -44,6 +44,7 @@ ShipSheet::ShipSheet(AppContext &ctx, QWidget *parent)
     m_weather = new WeatherKeypad(m_scale, 7350, 4920, 8910, 4530, this);
     m_entry = new GridEntry(*m_grid, m_rules, this);
     m_entry->Attach(m_numbers, m_directions, m_weather);
+    m_entry->SetAdvanceAfterChoice([this] { return AdvancesAfterChoice(); });
 
     // The grid comes first in tab order, then the keypads.
     setTabOrder(m_grid, m_directions);

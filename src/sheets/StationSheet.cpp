@@ -79,6 +79,7 @@ StationSheet::StationSheet(AppContext &ctx, QWidget *parent)
     m_weather = new WeatherKeypad(m_scale, 7320, 4890, 8880, 4500, this);
     m_entry = new GridEntry(*m_grid, m_rules, this);
     m_entry->Attach(m_numbers, m_directions, m_weather);
+    m_entry->SetAdvanceAfterChoice([this] { return AdvancesAfterChoice(); });
 
     // Tab order: the five header fields, the grid, then the keypads.
     QWidget *previous = m_text1.last();

@@ -237,7 +237,10 @@ private slots:
         QTest::newRow("typed pressure 10000") << u"@2,10"_s << u"10000"_s << u"2,10="_s << QPoint(10, 2);
         QTest::newRow("typed point ignored") << u"@2,4"_s << u"9.5"_s << u"2,4=95"_s << QPoint(4, 2);
         QTest::newRow("letters and space ignored") << u"@2,4"_s << u"1a <Space> x2"_s << u"2,4=12"_s << QPoint(4, 2);
-        QTest::newRow("typed digit in direction") << u"@2,1"_s << u"5"_s << u"2,1="_s << QPoint(1, 2);
+        // A digit in a direction cell is a compass code (5, the middle, the light wind); a
+        // key that begins no code is ignored there.
+        QTest::newRow("typed digit in direction") << u"@2,1"_s << u"5"_s << u"2,1=風弱く"_s << QPoint(1, 2);
+        QTest::newRow("typed letter in direction") << u"@2,1"_s << u"x"_s << u"2,1="_s << QPoint(1, 2);
         QTest::newRow("typed digit in weather") << u"@2,9"_s << u"5"_s << u"2,9="_s << QPoint(9, 2);
         QTest::newRow("backspace clears all") << u"@3,4"_s << u"1013 <BS>"_s << u"3,4="_s << QPoint(4, 3);
         QTest::newRow("backspace clears direction") << u"@3,1"_s << u"D5 <BS>"_s << u"3,1="_s << QPoint(1, 3);
@@ -352,6 +355,53 @@ private slots:
         s.script.Run(u"<Right>"_s);
         QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(next, current.y()));
         SheetScript::VerifyHighlightOnCurrent(grid);
+    }
+
+    // A value the range check refuses is not only cleared: its cell flashes red for a
+    // moment, inside the highlight that still marks it as current. No message box.
+    void refusedValueFlashes_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QPoint>("cell"); // (column, row)
+        QTest::addColumn<bool>("flashes");
+        QTest::newRow("typed force 13") << u"@1,2 1 3"_s << QPoint(2, 1) << true;
+        QTest::newRow("typed 74 over 7") << u"@2,8 7 4"_s << QPoint(8, 2) << true;
+        QTest::newRow("typed temperature -100") << u"@4,11 -100"_s << QPoint(11, 4) << true;
+        QTest::newRow("keypad pressure at CR") << u"@3,4 N1 N0 N0 N0 N0 NCR"_s << QPoint(4, 3) << true;
+        QTest::newRow("keypad force at Enter") << u"@3,2 N1 N3 <Enter>"_s << QPoint(2, 3) << true;
+        QTest::newRow("typed force 12") << u"@1,2 12"_s << QPoint(2, 1) << false;
+        QTest::newRow("keypad 13 before CR") << u"@1,2 N1 N3"_s << QPoint(2, 1) << false;
+        QTest::newRow("minus alone") << u"@2,2 -"_s << QPoint(2, 2) << false;
+        QTest::newRow("confirmed pressure") << u"@3,4 1013 <Enter>"_s << QPoint(4, 3) << false;
+        QTest::newRow("cleared with Backspace") << u"@3,4 1013 <BS>"_s << QPoint(4, 3) << false;
+    }
+    void refusedValueFlashes()
+    {
+        QFETCH(QString, script);
+        QFETCH(QPoint, cell);
+        QFETCH(bool, flashes);
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.sheet));
+        SheetGrid &grid = s.sheet.Grid();
+        s.script.Run(script);
+        if (!flashes) {
+            QCOMPARE(grid.FlashStrength(cell.y(), cell.x()), 0.0);
+            return;
+        }
+        QCOMPARE(grid.Text(cell.y(), cell.x()), QString());
+        QVERIFY(grid.FlashStrength(cell.y(), cell.x()) > 0.5);
+        const QRect rect = grid.visualRect(grid.model()->index(cell.y() - 1, cell.x()));
+        const auto middle = [&] {
+            const QImage shot = grid.viewport()->grab().toImage();
+            return shot.pixelColor((QPointF(rect.center()) * shot.devicePixelRatio()).toPoint());
+        };
+        const QColor red = middle();
+        QVERIFY2(red.red() > 150 && red.green() < 110 && red.blue() < 110, qPrintable(red.name()));
+        SheetScript::VerifyHighlightOnCurrent(grid);
+        // Within a moment the flash is over and the cell looks as any current cell.
+        QTRY_COMPARE_WITH_TIMEOUT(grid.FlashStrength(cell.y(), cell.x()), 0.0, 3 * SheetGrid::kFlashMs);
+        const QPalette::ColorGroup group = grid.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        QTRY_COMPARE(middle(), grid.palette().color(group, QPalette::Highlight));
     }
 
     void keypadGivesTheFocusBackToTheGrid()
