@@ -134,16 +134,19 @@ inline const QString kKindText[kKindCount] = {
 };
 
 // Typed codes: the keys that choose a button from the keyboard, by button index, shown
-// small on each button. Lower case; typed letters count in either case.
-// Directions: the numeric keypad as a compass (8 north, 6 east, 2 south, 4 west and the
-// corner keys for the points between them); a point between a main point and a corner is
-// the main point, then the corner it leans to (北北東: 8 then 9). 5, the middle, is the
-// light wind, 0 the unclear direction.
+// small on each button. Lower case; typed letters count in either case. No code begins
+// another, so a code is whole the moment its last key is typed and never waits.
+// Directions: two digits, the numeric keypad read as a compass (8 north, 6 east, 2 south,
+// 4 west, the corner keys the points between them). The first digit is the point the name
+// begins with, the second the point it leans to, the same digit again for one of the
+// eight points: 北 88, 北北東 89, 北東 99, 東北東 69. The middle key twice is the light
+// wind, 0 twice the unclear direction. (One digit for the eight points would make a
+// figure typed straight after them a point between: 南 with force 1 would read 南南西.)
 inline const QString kDirectionCode[kDirectionCount] = {
-    QStringLiteral("8"),  QStringLiteral("89"), QStringLiteral("9"),  QStringLiteral("69"), QStringLiteral("6"),
-    QStringLiteral("63"), QStringLiteral("3"),  QStringLiteral("23"), QStringLiteral("2"),  QStringLiteral("21"),
-    QStringLiteral("1"),  QStringLiteral("41"), QStringLiteral("4"),  QStringLiteral("47"), QStringLiteral("7"),
-    QStringLiteral("87"), QStringLiteral("5"),  QStringLiteral("0"),
+    QStringLiteral("88"), QStringLiteral("89"), QStringLiteral("99"), QStringLiteral("69"), QStringLiteral("66"),
+    QStringLiteral("63"), QStringLiteral("33"), QStringLiteral("23"), QStringLiteral("22"), QStringLiteral("21"),
+    QStringLiteral("11"), QStringLiteral("41"), QStringLiteral("44"), QStringLiteral("47"), QStringLiteral("77"),
+    QStringLiteral("87"), QStringLiteral("55"), QStringLiteral("00"),
 };
 // Weather kinds: two letters of the reading. A kind of one word takes its first two
 // letters (はれ ha, くもり ku); a kind of two words the first letter of each (にわか雨 na,

@@ -9,7 +9,7 @@ CodeTyping::CodeTyping(SheetGrid &grid, QObject *parent) : QObject(parent), m_gr
 {
     m_timer->setSingleShot(true);
     m_timer->setInterval(kWaitMs);
-    connect(m_timer, &QTimer::timeout, this, [this] { emit TimedOut(Finish()); });
+    connect(m_timer, &QTimer::timeout, this, &CodeTyping::Finish);
 }
 
 int CodeTyping::Exact(const Codes &codes, const QString &keys)
@@ -33,30 +33,24 @@ bool CodeTyping::Longer(const Codes &codes, const QString &keys)
 CodeTyping::Step CodeTyping::Type(const Codes &codes, QChar key, int &button)
 {
     const QString keys = m_typed + key.toLower();
-    const int exact = Exact(codes, keys);
-    const bool longer = Longer(codes, keys);
-    if (exact < 0 && !longer)
-        return Step::NoCode;
-    button = exact;
-    if (!longer) {
+    button = Exact(codes, keys);
+    if (button >= 0) {
         Finish();
         return Step::Chosen;
     }
+    if (!Longer(codes, keys))
+        return Step::NoCode;
     m_typed = keys;
-    m_chosen = exact;
     m_timer->start();
     ShowHint(codes);
-    return exact >= 0 ? Step::ChosenSoFar : Step::Partial;
+    return Step::Partial;
 }
 
-bool CodeTyping::Finish()
+void CodeTyping::Finish()
 {
-    const bool chosen = m_chosen >= 0;
     m_typed.clear();
-    m_chosen = -1;
     m_timer->stop();
     HideHint();
-    return chosen;
 }
 
 void CodeTyping::ShowHint(const Codes &codes)

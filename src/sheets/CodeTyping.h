@@ -9,11 +9,10 @@ class QLabel;
 class QTimer;
 class SheetGrid;
 
-// The typed codes of one grid: keys gathered until they name one keypad button. A code
-// that is complete but begins a longer one (a main compass point before the point between)
-// is chosen at once and stays open for the longer one, until a key that does not go on
-// with it, Finish() or kWaitMs without a key. While keys are gathered a small hint under
-// the current cell shows them and the buttons they may still name.
+// The typed codes of one grid: keys gathered until they name one keypad button (no code
+// begins another). Keys that begin codes stay open until the key that completes one, a key
+// that does not, Finish() or kWaitMs without a key; meanwhile a small hint under the
+// current cell shows them and the buttons they may still name.
 class CodeTyping : public QObject
 {
     Q_OBJECT
@@ -27,10 +26,9 @@ public:
     using Codes = QList<Code>;
 
     enum class Step {
-        NoCode,      // the key neither makes a code nor goes on with the open one: nothing changed
-        Chosen,      // button names the code's button; the code is closed
-        ChosenSoFar, // button is chosen, and the code stays open for a longer one
-        Partial,     // the keys so far begin a code; nothing chosen yet
+        NoCode,  // the key neither makes a code nor goes on with the open one: nothing changed
+        Chosen,  // button names the code's button; the code is closed
+        Partial, // the keys so far begin a code
     };
 
     static constexpr int kWaitMs = 1500;
@@ -40,8 +38,8 @@ public:
     // One key typed into a cell that answers to codes. Letters count in either case.
     Step Type(const Codes &codes, QChar key, int &button);
     bool IsOpen() const { return !m_typed.isEmpty(); }
-    // Closes the open code; true when a button had been chosen by it.
-    bool Finish();
+    // Drops the keys of the open code.
+    void Finish();
 
     // The button whose code is exactly keys, or -1.
     static int Exact(const Codes &codes, const QString &keys);
@@ -51,10 +49,6 @@ public:
     // The hint while a code is open (nullptr before the first one).
     QLabel *Hint() const;
 
-signals:
-    // kWaitMs passed with the code open; it is closed when this is sent.
-    void TimedOut(bool chosen);
-
 private:
     void ShowHint(const Codes &codes);
     void HideHint();
@@ -63,5 +57,4 @@ private:
     QTimer *m_timer;
     QPointer<QLabel> m_hint;
     QString m_typed;
-    int m_chosen = -1;
 };

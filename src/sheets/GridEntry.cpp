@@ -24,10 +24,6 @@ GridEntry::GridEntry(SheetGrid &grid, const EntryRules &rules, QObject *parent)
     connect(&grid, &SheetGrid::CharacterTyped, this, &GridEntry::KeyPress);
     // A code is typed into one cell: moving on in any other way closes it where it stands.
     connect(&grid, &SheetGrid::CurrentCellChanged, m_typing, [this] { m_typing->Finish(); });
-    connect(m_typing, &CodeTyping::TimedOut, this, [this](bool chosen) {
-        if (chosen)
-            AfterChoice();
-    });
     grid.installEventFilter(this);
 }
 
@@ -82,9 +78,9 @@ void GridEntry::KeyPress(int code)
     if (m_typing->IsOpen()) {
         if (!actsAlone && TypeCode(QChar(char16_t(code))))
             return;
-        // The open code ends here. Enter and Backspace then act as always (so Enter moves
-        // on once); any other key starts afresh where the entry stands now.
-        FinishCode(!actsAlone);
+        // The keys so far make no code with this one: they are dropped, and the key acts
+        // afresh (a slip costs one key, not two).
+        m_typing->Finish();
     }
     const Column kind = m_rules.Kind(m_grid.Col());
     if (kind != Column::Name && m_grid.Row() > 0) {
@@ -241,21 +237,12 @@ bool GridEntry::TypeCode(QChar key)
         return false;
     case CodeTyping::Step::Partial:
         return true;
-    case CodeTyping::Step::ChosenSoFar:
-        Choose(kind, button); // a longer code may still replace it
-        return true;
     case CodeTyping::Step::Chosen:
         if (Choose(kind, button))
             AfterChoice();
         return true;
     }
     return false;
-}
-
-void GridEntry::FinishCode(bool advance)
-{
-    if (m_typing->Finish() && advance)
-        AfterChoice();
 }
 
 void GridEntry::AfterChoice()

@@ -67,8 +67,6 @@ private:
     bool Choose(EntryRules::Column kind, int button);
     // Keys of a code; false when key makes no code here.
     bool TypeCode(QChar key);
-    // Closes the open code; with advance, a button it chose then moves the entry on.
-    void FinishCode(bool advance);
     void AfterChoice();
     void Append(QChar ch);
     void GiveGridFocus();

@@ -71,8 +71,7 @@ private slots:
         QTest::newRow("typed pressure 10000") << u"@1,5 10000"_s << u"1,5="_s << QPoint(5, 1);
         QTest::newRow("typed point ignored") << u"@1,0 3.5"_s << u"1,0=35"_s << QPoint(0, 1);
         QTest::newRow("keypad point") << u"@1,0 N3 N. N5 NCR"_s << u"1,0=3.5"_s << QPoint(1, 1);
-        // The typed 5 is the light wind's code; the number keypad's 5 writes nothing there.
-        QTest::newRow("digit in direction") << u"@1,2 5 N5"_s << u"1,2=風弱く"_s << QPoint(2, 1);
+        QTest::newRow("digit in direction") << u"@1,2 5 N5"_s << u"1,2="_s << QPoint(2, 1);
         QTest::newRow("digit in weather") << u"@1,4 5 N5"_s << u"1,4="_s << QPoint(4, 1);
         QTest::newRow("backspace clears direction") << u"@1,2 D3 <BS>"_s << u"1,2="_s << QPoint(2, 1);
         QTest::newRow("backspace clears weather") << u"@1,4 W5 <BS>"_s << u"1,4="_s << QPoint(4, 1);

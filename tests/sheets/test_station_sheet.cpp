@@ -237,10 +237,7 @@ private slots:
         QTest::newRow("typed pressure 10000") << u"@2,10"_s << u"10000"_s << u"2,10="_s << QPoint(10, 2);
         QTest::newRow("typed point ignored") << u"@2,4"_s << u"9.5"_s << u"2,4=95"_s << QPoint(4, 2);
         QTest::newRow("letters and space ignored") << u"@2,4"_s << u"1a <Space> x2"_s << u"2,4=12"_s << QPoint(4, 2);
-        // A digit in a direction cell is a compass code (5, the middle, the light wind); a
-        // key that begins no code is ignored there.
-        QTest::newRow("typed digit in direction") << u"@2,1"_s << u"5"_s << u"2,1=風弱く"_s << QPoint(1, 2);
-        QTest::newRow("typed letter in direction") << u"@2,1"_s << u"x"_s << u"2,1="_s << QPoint(1, 2);
+        QTest::newRow("typed digit in direction") << u"@2,1"_s << u"5"_s << u"2,1="_s << QPoint(1, 2);
         QTest::newRow("typed digit in weather") << u"@2,9"_s << u"5"_s << u"2,9="_s << QPoint(9, 2);
         QTest::newRow("backspace clears all") << u"@3,4"_s << u"1013 <BS>"_s << u"3,4="_s << QPoint(4, 3);
         QTest::newRow("backspace clears direction") << u"@3,1"_s << u"D5 <BS>"_s << u"3,1="_s << QPoint(1, 3);

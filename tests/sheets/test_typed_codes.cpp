@@ -102,12 +102,10 @@ class TestTypedCodes : public QObject
     };
 
 private slots:
-    void initTestCase() { QCOMPARE(CodeTyping::kWaitMs, 1500); }
-
     // Every button of the direction, weather and kind keypads shows its code, a code of at
-    // most three keys that no other button of its keypad has. Only a main compass point
-    // begins a longer code (the point between it and the corner it leans to): a weather or
-    // kind code is whole the moment it is typed.
+    // most three keys that no other button of its keypad has and that begins no other: a
+    // code is whole the moment its last key is typed, and a figure typed after it is never
+    // taken for more of it.
     void everyButtonShowsItsCode_data()
     {
         QTest::addColumn<QString>("sheet");
@@ -142,12 +140,9 @@ private slots:
             codes << code;
         }
         QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), buttons);
-        const QStringList mainPoints = {u"8"_s, u"6"_s, u"2"_s, u"4"_s};
         for (const QString &shorter : codes) {
-            for (const QString &longer : codes) {
-                if (longer != shorter && longer.startsWith(shorter))
-                    QVERIFY2(keypad == u'D' && mainPoints.contains(shorter), qPrintable(shorter + u' ' + longer));
-            }
+            for (const QString &longer : codes)
+                QVERIFY2(longer == shorter || !longer.startsWith(shorter), qPrintable(shorter + u' ' + longer));
         }
     }
 
@@ -210,9 +205,9 @@ private slots:
         QVERIFY(!s.entry->Typing().IsOpen());
     }
 
-    // Typing in the station sheet: a main compass point is written at once and waits for
-    // the key of a point between; the next other key, Enter, a move or the wait ends it.
-    // "advance": the choice to move on after a keypad text.
+    // Typing in the station sheet. The first key of a code writes nothing; the key that
+    // completes it writes the button's text; a key that completes none drops what was
+    // gathered and acts afresh. "advance": the choice to move on after a keypad text.
     void typing_data()
     {
         QTest::addColumn<bool>("advance");
@@ -220,41 +215,42 @@ private slots:
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QPoint>("current"); // (column, row)
 
-        QTest::newRow("north at once") << false << u"@1,1 '8"_s << u"1,1=  北"_s << QPoint(1, 1);
+        QTest::newRow("north") << false << u"@1,1 '88"_s << u"1,1=  北"_s << QPoint(1, 1);
         QTest::newRow("north-north-east") << false << u"@1,1 '89"_s << u"1,1=北北東"_s << QPoint(1, 1);
         QTest::newRow("west-south-west") << false << u"@1,7 '41"_s << u"1,7=西南西"_s << QPoint(7, 1);
-        QTest::newRow("north, then the light wind")
-            << false << u"@1,1 <Right> 7 <Left> '85"_s << u"1,1=風弱く;1,2="_s << QPoint(1, 1);
-        QTest::newRow("north, Enter moves on once") << false << u"@1,1 '8 <Enter>"_s << u"1,1=  北"_s << QPoint(2, 1);
-        QTest::newRow("north, CR moves on once") << false << u"@1,1 '8 NCR"_s << u"1,1=  北"_s << QPoint(2, 1);
-        QTest::newRow("north, a move ends the code")
-            << false << u"@1,1 '8 <Right> '9"_s << u"1,1=  北;1,2=9"_s << QPoint(2, 1);
-        QTest::newRow("north, Backspace clears") << false << u"@1,1 '8 <BS>"_s << u"1,1="_s << QPoint(1, 1);
-        QTest::newRow("north, a button replaces")
-            << false << u"@1,1 '8 D12 '9"_s << u"1,1=北  東"_s << QPoint(1, 1);
-        QTest::newRow("no code in direction") << false << u"@1,1 D4 'x."_s << u"1,1=  東"_s << QPoint(1, 1);
+        QTest::newRow("first key alone writes nothing") << false << u"@1,1 D4 '8"_s << u"1,1=  東"_s << QPoint(1, 1);
+        QTest::newRow("first key, Enter moves on") << false << u"@1,1 D4 '8 <Enter>"_s << u"1,1=  東"_s
+                                                     << QPoint(2, 1);
+        QTest::newRow("first key, CR moves on") << false << u"@1,1 '8 NCR"_s << u"1,1="_s << QPoint(2, 1);
+        QTest::newRow("first key, a move drops it")
+            << false << u"@1,1 '8 <Right> '8"_s << u"1,1=;1,2=8"_s << QPoint(2, 1);
+        QTest::newRow("first key, Backspace clears") << false << u"@1,1 D4 '8 <BS>"_s << u"1,1="_s << QPoint(1, 1);
+        QTest::newRow("first key, a button") << false << u"@1,1 '8 D12 '8"_s << u"1,1=  西"_s << QPoint(1, 1);
+        QTest::newRow("a slip starts afresh") << false << u"@1,1 '8366"_s << u"1,1=  東"_s << QPoint(1, 1);
+        QTest::newRow("light wind") << false << u"@1,1 <Right> 7 <Left> '55"_s << u"1,1=風弱く;1,2="_s
+                                    << QPoint(1, 1);
+        QTest::newRow("unclear") << false << u"@1,7 '00"_s << u"1,7=不  明"_s << QPoint(7, 1);
+        QTest::newRow("no code in direction") << false << u"@1,1 D4 'x.-"_s << u"1,1=  東"_s << QPoint(1, 1);
         QTest::newRow("rain") << false << u"@1,3 'am"_s << u"1,3=    雨"_s << QPoint(3, 1);
         QTest::newRow("capitals") << false << u"@1,9 'YT"_s << u"1,9=雪 強 し"_s << QPoint(9, 1);
-        QTest::newRow("first letter alone writes nothing")
-            << false << u"@1,3 W1 'a"_s << u"1,3=    晴"_s << QPoint(3, 1);
-        QTest::newRow("first letter, Enter moves on")
+        QTest::newRow("weather first letter alone") << false << u"@1,3 W1 'a"_s << u"1,3=    晴"_s << QPoint(3, 1);
+        QTest::newRow("weather first letter, Enter")
             << false << u"@1,3 W1 'a <Enter>"_s << u"1,3=    晴"_s << QPoint(4, 1);
-        QTest::newRow("no such code") << false << u"@1,3 W1 'ax"_s << u"1,3=    晴"_s << QPoint(3, 1);
-        QTest::newRow("a slip starts afresh") << false << u"@1,3 'kku"_s << u"1,3=  曇  り"_s << QPoint(3, 1);
-        QTest::newRow("digits in weather") << false << u"@1,3 '89"_s << u"1,3="_s << QPoint(3, 1);
+        QTest::newRow("no such weather") << false << u"@1,3 W1 'ax"_s << u"1,3=    晴"_s << QPoint(3, 1);
+        QTest::newRow("weather slip") << false << u"@1,3 'kku"_s << u"1,3=  曇  り"_s << QPoint(3, 1);
+        QTest::newRow("digits in weather") << false << u"@1,3 '88"_s << u"1,3="_s << QPoint(3, 1);
         QTest::newRow("letters in numbers") << false << u"@1,4 '1am0"_s << u"1,4=10"_s << QPoint(4, 1);
 
+        QTest::newRow("moving on: north") << true << u"@1,1 '88"_s << u"1,1=  北"_s << QPoint(2, 1);
         QTest::newRow("moving on: north, then the force")
-            << true << u"@1,1 '85"_s << u"1,1=  北;1,2=5"_s << QPoint(2, 1);
-        QTest::newRow("moving on: a point between") << true << u"@1,1 '23"_s << u"1,1=南南東"_s << QPoint(2, 1);
-        QTest::newRow("moving on: north, Enter") << true << u"@1,1 '8 <Enter>"_s << u"1,1=  北"_s << QPoint(2, 1);
+            << true << u"@1,1 '885"_s << u"1,1=  北;1,2=5"_s << QPoint(2, 1);
+        QTest::newRow("moving on: first key, Enter") << true << u"@1,1 '2 <Enter>"_s << u"1,1="_s << QPoint(2, 1);
         QTest::newRow("moving on: light wind skips the force")
-            << true << u"@1,7 <Right> 7 <Left> '5"_s << u"1,7=風弱く;1,8="_s << QPoint(9, 1);
+            << true << u"@1,7 <Right> 7 <Left> '55"_s << u"1,7=風弱く;1,8="_s << QPoint(9, 1);
         QTest::newRow("moving on: weather") << true << u"@1,3 'ce"_s << u"1,3=ちり煙霧"_s << QPoint(4, 1);
-        QTest::newRow("moving on: a slip does not move")
-            << true << u"@1,3 'ax"_s << u"1,3="_s << QPoint(3, 1);
-        QTest::newRow("moving on: a station row")
-            << true << u"@1,1 '85 <Enter> 'yu 1012 <Enter> -3 <Enter> '21 <Enter> 'am 1008 <Enter> 4 <Enter>"_s
+        QTest::newRow("moving on: a slip does not move") << true << u"@1,3 'ax"_s << u"1,3="_s << QPoint(3, 1);
+        QTest::newRow("moving on: two stations")
+            << true << u"@1,1 '885 <Enter> 'yu 1012 <Enter> -3 <Enter> '21 <Enter> 'am 1008 <Enter> 4 <Enter>"_s
             << u"1,1=  北;1,2=5;1,3=    雪;1,4=1012;1,5=-3;2,1=南南西;2,2=;2,3=    雨;2,4=1008;2,5=4"_s << QPoint(1, 3);
         QTest::newRow("moving on: the last auxiliary station")
             << true << u"@55,9 'hy"_s << u"55,9=ひ ょ う"_s << QPoint(10, 55);
@@ -285,17 +281,18 @@ private slots:
         QTest::newRow("ship weather moving on")
             << u"ship"_s << true << u"@1,4 'rt"_s << u"1,4=雷 強 し"_s << QPoint(5, 1);
         QTest::newRow("ship light wind moving on")
-            << u"ship"_s << true << u"@1,2 '5"_s << u"1,2=風弱く;1,3="_s << QPoint(4, 1);
-        QTest::newRow("ship row") << u"ship"_s << true << u"@1,0 35 <Enter> 140 <Enter> '47 6 <Enter> 'ra 998 <Enter>"_s
+            << u"ship"_s << true << u"@1,2 '55"_s << u"1,2=風弱く;1,3="_s << QPoint(4, 1);
+        QTest::newRow("ship row") << u"ship"_s << true << u"@1,0 35 <Enter> 140 <Enter> '476 <Enter> 'ra 998 <Enter>"_s
                                   << u"1,0=35;1,1=140;1,2=西北西;1,3=6;1,4=  雷  雨;1,5=998"_s << QPoint(0, 2);
         QTest::newRow("fishery movement") << u"fishery"_s << false << u"@1,5 '89"_s << u"1,5=北北東"_s << QPoint(5, 1);
-        QTest::newRow("fishery no light wind") << u"fishery"_s << false << u"@1,7 '50"_s << u"1,7="_s << QPoint(7, 1);
+        QTest::newRow("fishery no light wind") << u"fishery"_s << false << u"@1,7 '55 '00"_s << u"1,7="_s
+                                               << QPoint(7, 1);
         QTest::newRow("fishery state") << u"fishery"_s << false << u"@1,3 'ha"_s << u"1,3=発達中"_s << QPoint(3, 1);
         QTest::newRow("fishery kind") << u"fishery"_s << false << u"@1,4 'kk"_s << u"1,4=高  気  圧"_s << QPoint(4, 1);
         QTest::newRow("fishery state code in the kind column")
             << u"fishery"_s << false << u"@1,4 'ha"_s << u"1,4="_s << QPoint(4, 1);
         QTest::newRow("fishery kinds moving on")
-            << u"fishery"_s << true << u"@1,3 'su 'ot '6"_s << u"1,3=衰退中;1,4= 大型台風;1,5=  東"_s << QPoint(5, 1);
+            << u"fishery"_s << true << u"@1,3 'su 'ot '66"_s << u"1,3=衰退中;1,4= 大型台風;1,5=  東"_s << QPoint(6, 1);
     }
     void otherSheets()
     {
@@ -310,52 +307,44 @@ private slots:
         QCOMPARE(QPoint(s.grid->Col(), s.grid->Row()), current);
     }
 
-    // While keys are gathered, a hint under the cell shows them and what they may still
-    // become; the wait ends the code (and, with the choice on, moves on from a chosen one).
+    // While keys are gathered, a hint under the cell shows them and the buttons they may
+    // still name; without a key for a while the keys are dropped and the hint goes.
     void hintAndWait_data()
     {
         QTest::addColumn<bool>("advance");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QString>("cells");
-        QTest::addColumn<QPoint>("afterWait");
-        QTest::newRow("north") << false << u"@2,1 '8"_s << QStringList{u"8…"_s, u"8 北"_s, u"89 北北東"_s, u"87 北北西"_s}
-                               << u"2,1=  北"_s << QPoint(1, 2);
-        QTest::newRow("north moving on")
-            << true << u"@2,1 '8"_s << QStringList{u"8 北"_s} << u"2,1=  北"_s << QPoint(2, 2);
-        QTest::newRow("a") << false << u"@2,9 'a"_s << QStringList{u"a…"_s, u"am 雨"_s, u"ar あられ"_s, u"at 雨強し"_s}
-                           << u"2,9="_s << QPoint(9, 2);
-        QTest::newRow("a moving on") << true << u"@2,9 'a"_s << QStringList{u"am 雨"_s} << u"2,9="_s << QPoint(9, 2);
+        QTest::newRow("north") << false << u"@2,1 '8"_s
+                               << QStringList{u"8…"_s, u"88 北"_s, u"89 北北東"_s, u"87 北北西"_s};
+        QTest::newRow("north moving on") << true << u"@2,1 '8"_s << QStringList{u"88 北"_s};
+        QTest::newRow("a") << false << u"@2,9 'a"_s << QStringList{u"a…"_s, u"am 雨"_s, u"ar あられ"_s, u"at 雨強し"_s};
     }
     void hintAndWait()
     {
         QFETCH(bool, advance);
         QFETCH(QString, script);
         QFETCH(QStringList, shown);
-        QFETCH(QString, cells);
-        QFETCH(QPoint, afterWait);
         Scene s(u"station"_s, advance);
         s.Run(script);
+        const QPoint before(s.grid->Col(), s.grid->Row());
+        const QString text = s.grid->CurrentText();
         QLabel *hint = s.entry->Typing().Hint();
         QVERIFY(hint && hint->isVisible());
-        for (const QString &text : shown)
-            QVERIFY2(hint->text().contains(text), qPrintable(hint->text()));
-        QVERIFY(!hint->text().contains(u"ha"_s));
+        for (const QString &part : shown)
+            QVERIFY2(hint->text().contains(part), qPrintable(hint->text()));
+        QVERIFY(!hint->text().contains(u"66"_s) && !hint->text().contains(u"ha"_s));
         // Under the current cell, inside the sheet.
         const QRect cell = s.grid->visualRect(s.grid->currentIndex());
         QCOMPARE(hint->y(), s.grid->viewport()->mapTo(s.sheet.get(), cell.bottomLeft()).y() + 2);
         QVERIFY(s.sheet->rect().contains(hint->geometry()));
-        const QPoint before(s.grid->Col(), s.grid->Row());
-        QCOMPARE(before.y(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 5000);
         QVERIFY(!s.entry->Typing().IsOpen());
-        CompareCells(*s.grid, cells);
-        QCOMPARE(QPoint(s.grid->Col(), s.grid->Row()), afterWait);
-        // A key after the wait starts a new code: "9" now is north-east, not the point between.
-        if (script.endsWith(u"'8"_s) && !advance) {
-            s.Run(u"'9"_s);
-            QCOMPARE(s.grid->Text(2, 1), KeypadVocabulary::kDirectionText[2]);
-        }
+        QCOMPARE(QPoint(s.grid->Col(), s.grid->Row()), before);
+        QCOMPARE(s.grid->CurrentText(), text);
+        // The same key again starts a new code: "8", wait, "8" is no north.
+        s.Run(script.section(u' ', -1));
+        QCOMPARE(s.grid->CurrentText(), text);
+        QVERIFY(s.entry->Typing().IsOpen());
     }
 
     // With "キーパッドで次の欄へ" on, a direction, weather or kind button confirms and moves
