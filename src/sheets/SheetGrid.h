@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 #include <QPersistentModelIndex>
+#include <QStringList>
 #include <QTableView>
 #include <span>
 

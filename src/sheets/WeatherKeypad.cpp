@@ -18,8 +18,7 @@ WeatherKeypad::WeatherKeypad(const TwipScale &scale, int buttonsLeft, int button
 {
     const int left = qMin(buttonsLeft, titleLeft), top = qMin(buttonsTop, titleTop);
     const int lastRow = (KeypadVocabulary::kWeatherCount - 1) / 3;
-    PlaceAt(left, top, buttonsLeft - left + 2 * kColumnStep + kWidth,
-            buttonsTop - top + lastRow * kRowStep + kHeight);
+    PlaceAt(left, top, buttonsLeft - left + 2 * kColumnStep + kWidth, buttonsTop - top + lastRow * kRowStep + kHeight);
     for (int i = 0; i < KeypadVocabulary::kWeatherCount; ++i) {
         AddButton(KeypadVocabulary::kWeatherCaption[i], buttonsLeft - left + (i % 3) * kColumnStep,
                   buttonsTop - top + (i / 3) * kRowStep, kWidth, kHeight);

@@ -521,8 +521,7 @@ private slots:
         QTest::addColumn<QString>("golden");
         QTest::addColumn<int>("leastLines"); // a trace cut short is no match
         QTest::newRow("draw") << "data/examples/winter.nbf" << QStringList() << "winter.trace" << 10000;
-        QTest::newRow("erase") << "data/examples/winter.nbf" << QStringList{"--erase"} << "winter-erase.trace"
-                               << 10000;
+        QTest::newRow("erase") << "data/examples/winter.nbf" << QStringList{"--erase"} << "winter-erase.trace" << 10000;
         QTest::newRow("later weather kinds")
             << "tests/data/golden/later-weather.nbf" << QStringList() << "later-weather.trace" << 2800;
     }

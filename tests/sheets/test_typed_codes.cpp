@@ -219,16 +219,14 @@ private slots:
         QTest::newRow("north-north-east") << false << u"@1,1 '89"_s << u"1,1=北北東"_s << QPoint(1, 1);
         QTest::newRow("west-south-west") << false << u"@1,7 '41"_s << u"1,7=西南西"_s << QPoint(7, 1);
         QTest::newRow("first key alone writes nothing") << false << u"@1,1 D4 '8"_s << u"1,1=  東"_s << QPoint(1, 1);
-        QTest::newRow("first key, Enter moves on") << false << u"@1,1 D4 '8 <Enter>"_s << u"1,1=  東"_s
-                                                     << QPoint(2, 1);
+        QTest::newRow("first key, Enter moves on") << false << u"@1,1 D4 '8 <Enter>"_s << u"1,1=  東"_s << QPoint(2, 1);
         QTest::newRow("first key, CR moves on") << false << u"@1,1 '8 NCR"_s << u"1,1="_s << QPoint(2, 1);
         QTest::newRow("first key, a move drops it")
             << false << u"@1,1 '8 <Right> '8"_s << u"1,1=;1,2=8"_s << QPoint(2, 1);
         QTest::newRow("first key, Backspace clears") << false << u"@1,1 D4 '8 <BS>"_s << u"1,1="_s << QPoint(1, 1);
         QTest::newRow("first key, a button") << false << u"@1,1 '8 D12 '8"_s << u"1,1=  西"_s << QPoint(1, 1);
         QTest::newRow("a slip starts afresh") << false << u"@1,1 '8366"_s << u"1,1=  東"_s << QPoint(1, 1);
-        QTest::newRow("light wind") << false << u"@1,1 <Right> 7 <Left> '55"_s << u"1,1=風弱く;1,2="_s
-                                    << QPoint(1, 1);
+        QTest::newRow("light wind") << false << u"@1,1 <Right> 7 <Left> '55"_s << u"1,1=風弱く;1,2="_s << QPoint(1, 1);
         QTest::newRow("unclear") << false << u"@1,7 '00"_s << u"1,7=不  明"_s << QPoint(7, 1);
         QTest::newRow("no code in direction") << false << u"@1,1 D4 'x.-"_s << u"1,1=  東"_s << QPoint(1, 1);
         QTest::newRow("rain") << false << u"@1,3 'am"_s << u"1,3=    雨"_s << QPoint(3, 1);
@@ -285,8 +283,8 @@ private slots:
         QTest::newRow("ship row") << u"ship"_s << true << u"@1,0 35 <Enter> 140 <Enter> '476 <Enter> 'ra 998 <Enter>"_s
                                   << u"1,0=35;1,1=140;1,2=西北西;1,3=6;1,4=  雷  雨;1,5=998"_s << QPoint(0, 2);
         QTest::newRow("fishery movement") << u"fishery"_s << false << u"@1,5 '89"_s << u"1,5=北北東"_s << QPoint(5, 1);
-        QTest::newRow("fishery no light wind") << u"fishery"_s << false << u"@1,7 '55 '00"_s << u"1,7="_s
-                                               << QPoint(7, 1);
+        QTest::newRow("fishery no light wind")
+            << u"fishery"_s << false << u"@1,7 '55 '00"_s << u"1,7="_s << QPoint(7, 1);
         QTest::newRow("fishery state") << u"fishery"_s << false << u"@1,3 'ha"_s << u"1,3=発達中"_s << QPoint(3, 1);
         QTest::newRow("fishery kind") << u"fishery"_s << false << u"@1,4 'kk"_s << u"1,4=高  気  圧"_s << QPoint(4, 1);
         QTest::newRow("fishery state code in the kind column")
