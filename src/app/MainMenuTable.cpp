@@ -39,6 +39,8 @@ constexpr MainMenuItem kItems[] = {
     {1, K::Command,   u"Kisyomemo",               u"気象メモ(&M)"},
     {1, K::Separator, u"Bar",                     nullptr},
     {1, K::Command,   u"mnuViewBrowser",          u"WWW ブラウザ(&W)"}, // ordinary space
+    {1, K::Separator, u"ViewBar2",                nullptr},
+    {1, K::Check,     u"mnuViewKeypadAdvance",    u"キーパッドで次の欄へ(&N)"}, // KeypadAdvance
     {0, K::Menu,      u"Drawline",                u"描画(&D)"},
     {1, K::Command,   u"Ondan",                   u"温暖前線(&W)"},
     {1, K::Command,   u"Kanrei",                  u"寒冷前線(&C)"},

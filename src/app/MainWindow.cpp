@@ -10,6 +10,7 @@
 #include "services/AppContext.h"
 #include "services/DocumentView.h"
 #include "services/WindowNames.h"
+#include "sheets/KeypadAdvance.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -219,6 +220,11 @@ void MainWindow::ConnectCommands()
         action->setShortcut(item.key);
         action->setShortcutContext(Qt::WidgetShortcut);
     }
+
+    // The sheets read the check mark; the settings store keeps it for the next run.
+    QAction *keypadAdvance = MenuAction(KeypadAdvance::kMenuItem);
+    keypadAdvance->setChecked(KeypadAdvance::Stored());
+    connect(keypadAdvance, &QAction::toggled, this, [](bool on) { KeypadAdvance::Store(on); });
 
     connect(MenuAction(QStringLiteral("mnuWindowCascade")), &QAction::triggered, this,
             [this] { WindowArranger::Cascade(*m_mdi); });

@@ -54,8 +54,9 @@ inline const QString kDirectionText[kDirectionCount] = {
 // The light-wind text: a wind force beside it stays empty.
 inline const QString kLightWind = kDirectionText[kLightWindButton];
 
-// Weather keypad, three buttons a row.
-inline constexpr int kWeatherCount = 18;
+// Weather keypad, three buttons a row. The last three (heavy snow, heavy thunder, dust
+// haze) came after the first eighteen: programs that know only those draw nothing for them.
+inline constexpr int kWeatherCount = 21;
 inline const QString kWeatherCaption[kWeatherCount] = {
     QStringLiteral("快  晴"),     // 快__晴
     QStringLiteral("晴"),         // 晴
@@ -75,6 +76,9 @@ inline const QString kWeatherCaption[kWeatherCount] = {
     QStringLiteral("地吹雪"),     // 地吹雪
     QStringLiteral("砂塵嵐"),     // 砂塵嵐
     QStringLiteral("不\u3000明"), // 不□明
+    QStringLiteral("雪強し"),     // 雪強し
+    QStringLiteral("雷強し"),     // 雷強し
+    QStringLiteral("ちり煙霧"),   // ちり煙霧
 };
 inline const QString kWeatherText[kWeatherCount] = {
     QStringLiteral("  快  晴"), // __快__晴
@@ -95,6 +99,9 @@ inline const QString kWeatherText[kWeatherCount] = {
     QStringLiteral("地 吹 雪"), // 地_吹_雪
     QStringLiteral("砂 塵 嵐"), // 砂_塵_嵐
     QStringLiteral("  不  明"), // __不__明
+    QStringLiteral("雪 強 し"), // 雪_強_し
+    QStringLiteral("雷 強 し"), // 雷_強_し
+    QStringLiteral("ちり煙霧"), // ちり煙霧
 };
 
 // Kind keypad of the fishery sheet: the two states of a pressure system (written into
@@ -124,6 +131,61 @@ inline const QString kKindText[kKindCount] = {
     QStringLiteral(" 中型台風"),  // _中型台風
     QStringLiteral(" 小型台風"),  // _小型台風
     QStringLiteral("熱帯低気圧"), // 熱帯低気圧
+};
+
+// Typed codes: the keys that choose a button from the keyboard, by button index, shown
+// small on each button. Lower case; typed letters count in either case. No code begins
+// another, so a code is whole the moment its last key is typed and never waits.
+// Directions: two digits, the numeric keypad read as a compass (8 north, 6 east, 2 south,
+// 4 west, the corner keys the points between them). The first digit is the point the name
+// begins with, the second the point it leans to, the same digit again for one of the
+// eight points: 北 88, 北北東 89, 北東 99, 東北東 69. The middle key twice is the light
+// wind, 0 twice the unclear direction. (One digit for the eight points would make a
+// figure typed straight after them a point between: 南 with force 1 would read 南南西.)
+inline const QString kDirectionCode[kDirectionCount] = {
+    QStringLiteral("88"), QStringLiteral("89"), QStringLiteral("99"), QStringLiteral("69"), QStringLiteral("66"),
+    QStringLiteral("63"), QStringLiteral("33"), QStringLiteral("23"), QStringLiteral("22"), QStringLiteral("21"),
+    QStringLiteral("11"), QStringLiteral("41"), QStringLiteral("44"), QStringLiteral("47"), QStringLiteral("77"),
+    QStringLiteral("87"), QStringLiteral("55"), QStringLiteral("00"),
+};
+// Weather kinds: two letters of the reading. A kind of one word takes its first two
+// letters (はれ ha, くもり ku); a kind of two words the first letter of each (にわか雨 na,
+// 雨強し at, ちり煙霧 ce).
+inline const QString kWeatherCode[kWeatherCount] = {
+    QStringLiteral("ka"), // 快晴 kaisei
+    QStringLiteral("ha"), // 晴 hare
+    QStringLiteral("ku"), // 曇り kumori
+    QStringLiteral("en"), // 煙霧 enmu
+    QStringLiteral("am"), // 雨 ame
+    QStringLiteral("na"), // にわか雨 niwaka ame
+    QStringLiteral("ki"), // 霧雨 kirisame
+    QStringLiteral("at"), // 雨強し ame tsuyoshi
+    QStringLiteral("ra"), // 雷雨 raiu
+    QStringLiteral("hy"), // ひょう hyou
+    QStringLiteral("mi"), // みぞれ mizore
+    QStringLiteral("kh"), // 霧又氷霧 kiri, hyoumu
+    QStringLiteral("yu"), // 雪 yuki
+    QStringLiteral("ny"), // にわか雪 niwaka yuki
+    QStringLiteral("ar"), // あられ arare
+    QStringLiteral("ji"), // 地吹雪 jifubuki
+    QStringLiteral("sa"), // 砂塵嵐 sajinarashi
+    QStringLiteral("fu"), // 不明 fumei
+    QStringLiteral("yt"), // 雪強し yuki tsuyoshi
+    QStringLiteral("rt"), // 雷強し rai tsuyoshi
+    QStringLiteral("ce"), // ちり煙霧 chiri enmu
+};
+// Pressure-system states and kinds, by the same rule as the weather kinds.
+inline const QString kKindCode[kKindCount] = {
+    QStringLiteral("ha"), // 発達中 hattatsuchuu
+    QStringLiteral("su"), // 衰退中 suitaichuu
+    QStringLiteral("kk"), // 高気圧 kou kiatsu
+    QStringLiteral("tk"), // 低気圧 tei kiatsu
+    QStringLiteral("kb"), // 高圧部 kouatsu bu
+    QStringLiteral("tb"), // 低圧部 teiatsu bu
+    QStringLiteral("ot"), // 大型台風 oogata taifuu
+    QStringLiteral("ct"), // 中型台風 chuugata taifuu
+    QStringLiteral("kt"), // 小型台風 kogata taifuu
+    QStringLiteral("nt"), // 熱帯低気圧 nettai teikiatsu
 };
 
 // Title labels of the keypads (ordinary spaces).

@@ -39,7 +39,8 @@ std::optional<int> CompassPoint(QStringView text);
 bool InNorthHalf(float angle);
 
 // Loads the 11 x 11 weather symbol of a weather text (with the shower, drizzle and
-// heavy-rain marks right of it); any other text leaves the glyph blank.
+// heavy-weather marks right of it): the eighteen kinds of the first keypad, then heavy
+// snow, heavy thunder and dust haze. Any other text leaves the glyph blank.
 void LoadWeatherGlyph(const QString &text, GlyphBuffer &glyph);
 
 // Loads the 16 x 16 letter of a pressure-system kind and sets colour to the letter's

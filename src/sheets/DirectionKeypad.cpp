@@ -20,9 +20,11 @@ DirectionKeypad::DirectionKeypad(const TwipScale &scale, int left, int top, int 
 {
     PlaceAt(left, top, 4 * kColumnStep + kWidth, 4 * kRowStep + kHeight);
     buttonCount = qBound(0, buttonCount, KeypadVocabulary::kDirectionCount);
-    for (int i = 0; i < buttonCount; ++i)
+    for (int i = 0; i < buttonCount; ++i) {
         AddButton(KeypadVocabulary::kDirectionCaption[i], kCell[i][0] * kColumnStep, kCell[i][1] * kRowStep, kWidth,
                   kHeight);
+        ShowCode(i, KeypadVocabulary::kDirectionCode[i]);
+    }
 }
 
 TitleLabel *DirectionKeypad::AddTitle(const QString &text, int left, int top, int width, int height, bool italic)

@@ -2,6 +2,7 @@
 
 #include "document/Workspace.h"
 #include "services/AppContext.h"
+#include "sheets/KeypadAdvance.h"
 #include "sheets/MdiActivation.h"
 
 #include <QApplication>
@@ -44,6 +45,11 @@ void EntrySheet::UpdateCaption()
 bool EntrySheet::IsActiveSheet() const
 {
     return m_activation->IsActive();
+}
+
+bool EntrySheet::AdvancesAfterChoice() const
+{
+    return m_ctx.menus->IsChecked(KeypadAdvance::kMenuItem);
 }
 
 void EntrySheet::SetContentSize(int widthTwips, int heightTwips)

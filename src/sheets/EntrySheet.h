@@ -26,6 +26,9 @@ public:
 
     void UpdateCaption() override;
     bool IsActiveSheet() const;
+    // The user's choice to move on after a direction, weather or kind button or code
+    // (KeypadAdvance), as the menus show it now.
+    bool AdvancesAfterChoice() const;
 
 protected:
     virtual void Activate() = 0;

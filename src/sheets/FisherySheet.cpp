@@ -55,7 +55,8 @@ FisherySheet::FisherySheet(AppContext &ctx, QWidget *parent)
 
     GridEntry &systems = Entry(0);
     systems.Attach(nullptr, m_directions, nullptr);
-    connect(m_kinds, &Keypad::Clicked, &systems, &GridEntry::KindKey);
+    systems.AttachKinds(m_kinds);
+    systems.SetAdvanceAfterChoice([this] { return AdvancesAfterChoice(); });
     connect(m_kinds, &Keypad::BackspacePressed, this, &FisherySheet::OnKindBackspace);
     connect(m_numbers, &Keypad::Clicked, this, &FisherySheet::OnNumberKey);
 

@@ -1,6 +1,7 @@
 #include "sheets/Keypad.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 Keypad::Keypad(const QString &arrayName, const TwipScale &scale, QWidget *parent)
@@ -24,6 +25,35 @@ QPushButton *Keypad::AddButton(const QString &caption, int left, int top, int wi
     connect(button, &QPushButton::clicked, this, [this, index] { emit Clicked(index); });
     m_buttons << button;
     return button;
+}
+
+void Keypad::ShowCode(int index, const QString &code)
+{
+    QPushButton *button = Button(index);
+    if (!button || code.isEmpty())
+        return;
+    auto *label = new QLabel(code, button);
+    label->setObjectName(button->objectName() + QStringLiteral("_code"));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setFocusPolicy(Qt::NoFocus);
+    QFont font = label->font();
+    font.setPixelSize(qMax(8, button->height() * 2 / 5));
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x50));
+    label->setPalette(colours);
+    label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    // Inside the button's frame: two pixels from its right and bottom edges.
+    label->setGeometry(button->rect().adjusted(2, 2, -3, -2));
+    // The caption centres in what the code leaves of the button.
+    const int room = QFontMetrics(font).horizontalAdvance(code) + 3;
+    button->setStyleSheet(QStringLiteral("QPushButton { padding-right: %1px; }").arg(room));
+}
+
+QLabel *Keypad::CodeLabel(int index) const
+{
+    QPushButton *button = Button(index);
+    return button ? button->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void Keypad::PlaceAt(int left, int top, int width, int height)

@@ -19,9 +19,11 @@ KindKeypad::KindKeypad(const TwipScale &scale, int buttonsLeft, int buttonsTop, 
     const int left = qMin(buttonsLeft, titleLeft), top = qMin(buttonsTop, titleTop);
     const int right = qMax(buttonsLeft + kColumnStep + kWidth, titleLeft + kTitleWidth);
     PlaceAt(left, top, right - left, buttonsTop - top + 4 * kRowStep + kHeight);
-    for (int i = 0; i < KeypadVocabulary::kKindCount; ++i)
+    for (int i = 0; i < KeypadVocabulary::kKindCount; ++i) {
         AddButton(KeypadVocabulary::kKindCaption[i], buttonsLeft - left + (i % 2) * kColumnStep,
                   buttonsTop - top + (i / 2) * kRowStep, kWidth, kHeight);
+        ShowCode(i, KeypadVocabulary::kKindCode[i]);
+    }
     auto *title = new TitleLabel(KeypadVocabulary::kKindTitle, this);
     title->setGeometry(scale.Rect(titleLeft - left, titleTop - top, kTitleWidth, kTitleHeight));
 }

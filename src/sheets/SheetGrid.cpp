@@ -7,13 +7,29 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QVariantAnimation>
 #include <cmath>
 
 SheetGrid::SheetGrid(int entryRows, int columns, QWidget *parent)
-    : QTableView(parent), m_model(new SheetGridModel(entryRows, columns, this))
+    : QTableView(parent), m_model(new SheetGridModel(entryRows, columns, this)), m_flash(new QVariantAnimation(this))
 {
     setModel(m_model);
-    setItemDelegate(new SheetCellDelegate(this));
+    setItemDelegate(new SheetCellDelegate([this](const QModelIndex &index) { return FlashStrength(index); }, this));
+    // Red at once, then fading faster towards the end, so that even a short glance sees it.
+    m_flash->setStartValue(1.0);
+    m_flash->setEndValue(0.0);
+    m_flash->setDuration(kFlashMs);
+    m_flash->setEasingCurve(QEasingCurve::InQuad);
+    connect(m_flash, &QVariantAnimation::valueChanged, this, [this] {
+        if (m_flashIndex.isValid())
+            viewport()->update(visualRect(m_flashIndex));
+    });
+    connect(m_flash, &QVariantAnimation::finished, this, [this] {
+        const QModelIndex last = m_flashIndex;
+        m_flashIndex = QPersistentModelIndex();
+        if (last.isValid())
+            viewport()->update(visualRect(last));
+    });
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -96,6 +112,31 @@ void SheetGrid::MoveDown()
 {
     if (Row() < RowCount())
         SetCurrentCell(Row() + 1, Col());
+}
+
+void SheetGrid::FlashCell(int row, int column)
+{
+    const QModelIndex index = m_model->index(row - 1, column);
+    if (!index.isValid())
+        return;
+    if (m_flashIndex.isValid() && m_flashIndex != index)
+        viewport()->update(visualRect(m_flashIndex));
+    m_flash->stop();
+    m_flashIndex = index;
+    m_flash->start();
+    viewport()->update(visualRect(index));
+}
+
+qreal SheetGrid::FlashStrength(int row, int column) const
+{
+    return FlashStrength(m_model->index(row - 1, column));
+}
+
+qreal SheetGrid::FlashStrength(const QModelIndex &index) const
+{
+    if (!index.isValid() || index != m_flashIndex || m_flash->state() != QAbstractAnimation::Running)
+        return 0.0;
+    return m_flash->currentValue().toReal();
 }
 
 const QString &SheetGrid::Text(int row, int column) const

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QTableView>
 #include <span>
 
+class QVariantAnimation;
 class SheetGridModel;
 class TwipScale;
 
@@ -46,6 +48,13 @@ public:
     // One row down as the Down-arrow key does: nothing on the last row.
     void MoveDown();
 
+    // Flashes the cell red for a moment, fading out within kFlashMs: the user sees that a
+    // value was refused there. A new flash replaces one still running.
+    static constexpr int kFlashMs = 400;
+    void FlashCell(int row, int column);
+    // How strongly (0 to 1) the cell flashes now; 0 once the flash is over.
+    qreal FlashStrength(int row, int column) const;
+
     const QString &Text(int row, int column) const;
     void SetText(int row, int column, const QString &text);
     const QString &CurrentText() const { return Text(Row(), Col()); }
@@ -79,6 +88,9 @@ protected:
 
 private:
     void KeepHighlightOnCurrent();
+    qreal FlashStrength(const QModelIndex &index) const;
 
     SheetGridModel *m_model;
+    QVariantAnimation *m_flash;
+    QPersistentModelIndex m_flashIndex;
 };

@@ -21,7 +21,8 @@ constexpr double kParts = 33;
 
 // Layout in twips: the station sheet's keypads, 30 twips further right and down.
 constexpr int kGridLeft = 3330, kGridTop = 270, kGridWidth = 5415, kGridHeight = 3855;
-constexpr int kSheetWidth = 11565, kSheetHeight = 7335;
+// The weather keypad's seventh row reaches 360 twips lower than the other keypads.
+constexpr int kSheetWidth = 11565, kSheetHeight = 7695;
 } // namespace
 
 ShipSheet::ShipSheet(AppContext &ctx, QWidget *parent)
@@ -44,6 +45,7 @@ ShipSheet::ShipSheet(AppContext &ctx, QWidget *parent)
     m_weather = new WeatherKeypad(m_scale, 7350, 4920, 8910, 4530, this);
     m_entry = new GridEntry(*m_grid, m_rules, this);
     m_entry->Attach(m_numbers, m_directions, m_weather);
+    m_entry->SetAdvanceAfterChoice([this] { return AdvancesAfterChoice(); });
 
     // The grid comes first in tab order, then the keypads.
     setTabOrder(m_grid, m_directions);

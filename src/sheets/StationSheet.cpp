@@ -29,7 +29,8 @@ constexpr double kParts = 72;
 
 // Layout in twips.
 constexpr int kGridLeft = 270, kGridTop = 630, kGridWidth = 11355, kGridHeight = 3525;
-constexpr int kSheetWidth = 11895, kSheetHeight = 7305;
+// The weather keypad's seventh row reaches 360 twips lower than the other keypads.
+constexpr int kSheetWidth = 11895, kSheetHeight = 7665;
 struct FieldPlace
 {
     int left, top, width, labelLeft, labelTop;
@@ -79,6 +80,7 @@ StationSheet::StationSheet(AppContext &ctx, QWidget *parent)
     m_weather = new WeatherKeypad(m_scale, 7320, 4890, 8880, 4500, this);
     m_entry = new GridEntry(*m_grid, m_rules, this);
     m_entry->Attach(m_numbers, m_directions, m_weather);
+    m_entry->SetAdvanceAfterChoice([this] { return AdvancesAfterChoice(); });
 
     // Tab order: the five header fields, the grid, then the keypads.
     QWidget *previous = m_text1.last();

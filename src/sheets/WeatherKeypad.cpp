@@ -17,10 +17,13 @@ WeatherKeypad::WeatherKeypad(const TwipScale &scale, int buttonsLeft, int button
     : Keypad(QStringLiteral("Command3"), scale, parent)
 {
     const int left = qMin(buttonsLeft, titleLeft), top = qMin(buttonsTop, titleTop);
-    PlaceAt(left, top, buttonsLeft - left + 2 * kColumnStep + kWidth, buttonsTop - top + 5 * kRowStep + kHeight);
-    for (int i = 0; i < KeypadVocabulary::kWeatherCount; ++i)
+    const int lastRow = (KeypadVocabulary::kWeatherCount - 1) / 3;
+    PlaceAt(left, top, buttonsLeft - left + 2 * kColumnStep + kWidth, buttonsTop - top + lastRow * kRowStep + kHeight);
+    for (int i = 0; i < KeypadVocabulary::kWeatherCount; ++i) {
         AddButton(KeypadVocabulary::kWeatherCaption[i], buttonsLeft - left + (i % 3) * kColumnStep,
                   buttonsTop - top + (i / 3) * kRowStep, kWidth, kHeight);
+        ShowCode(i, KeypadVocabulary::kWeatherCode[i]);
+    }
     auto *title = new TitleLabel(KeypadVocabulary::kWeatherTitle, this);
     title->setGeometry(scale.Rect(titleLeft - left, titleTop - top, kTitleWidth, kTitleHeight));
 }

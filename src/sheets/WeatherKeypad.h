@@ -2,8 +2,9 @@
 
 #include "sheets/Keypad.h"
 
-// The weather keypad "Command3": 18 buttons in six rows of three (index = 3 x row +
-// column), under its title box "天  気". Indices follow KeypadVocabulary.
+// The weather keypad "Command3": 21 buttons in seven rows of three (index = 3 x row +
+// column), under its title box "天  気". Indices follow KeypadVocabulary; the seventh
+// row holds the three kinds added after the first eighteen.
 class WeatherKeypad : public Keypad
 {
     Q_OBJECT

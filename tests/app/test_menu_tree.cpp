@@ -4,6 +4,7 @@
 #include "app/MainMenuTable.h"
 #include "app/MainWindow.h"
 #include "mapwin/DrawCommands.h"
+#include "sheets/KeypadAdvance.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -53,6 +54,8 @@ const QStringList kExpectedTree = {
     u"  Kisyomemo 気象メモ(&M)"_s,
     u"  Bar -"_s,
     u"  mnuViewBrowser WWW ブラウザ(&W)"_s,
+    u"  ViewBar2 -"_s,
+    u"  mnuViewKeypadAdvance キーパッドで次の欄へ(&N) [x]"_s,
     u"Drawline 描画(&D)"_s,
     u"  Ondan 温暖前線(&W)"_s,
     u"  Kanrei 寒冷前線(&C)"_s,
@@ -188,6 +191,35 @@ private slots:
         QTest::keySequence(&main, key);
         QTRY_VERIFY(opened->isVisible());
         opened->close();
+    }
+
+    // "キーパッドで次の欄へ": off on a first start; the user's choice is kept for the next
+    // start, and the sheets read it from the check mark.
+    void keypadAdvanceIsAKeptCheckItem()
+    {
+        AppTestFixture::ClearSettings();
+        {
+            AppTestFixture f;
+            MainWindow main(f.ctx);
+            QAction *advance = main.MenuAction(KeypadAdvance::kMenuItem);
+            QVERIFY(advance && advance->isCheckable());
+            QVERIFY(!advance->isChecked());
+            QVERIFY(!f.ctx.menus->IsChecked(KeypadAdvance::kMenuItem));
+            QVERIFY(AppTestFixture::SettingsBytes().isEmpty()); // nothing written by reading it
+            advance->trigger();
+            QVERIFY(f.ctx.menus->IsChecked(KeypadAdvance::kMenuItem));
+        }
+        {
+            AppTestFixture f;
+            MainWindow main(f.ctx);
+            QAction *advance = main.MenuAction(KeypadAdvance::kMenuItem);
+            QVERIFY(advance->isChecked());
+            advance->trigger();
+        }
+        AppTestFixture f;
+        MainWindow main(f.ctx);
+        QVERIFY(!main.MenuAction(KeypadAdvance::kMenuItem)->isChecked());
+        AppTestFixture::ClearSettings();
     }
 
     void enModeIsACheckItem()

@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("1 はじめに") << 1 << QSize(616, 510) << 0;
         QTest::newRow("2 動作環境") << 2 << QSize(602, 148) << 0;
         QTest::newRow("3 メニューバー") << 3 << QSize(636, 1118) << 9800;
-        QTest::newRow("4 各地の天気") << 4 << QSize(616, 471) << 0;
+        QTest::newRow("4 各地の天気") << 4 << QSize(616, 960) << 7335;
         QTest::newRow("5 船舶の報告") << 5 << QSize(616, 426) << 0;
         QTest::newRow("6 漁業気象") << 6 << QSize(612, 878) << 6000;
         QTest::newRow("7 天気図") << 7 << QSize(617, 1147) << 10200;

@@ -509,28 +509,35 @@ private slots:
         QVERIFY2(r.out.size() < 2000000, qPrintable(QString::number(r.out.size())));
     }
 
-    // What the pass draws for the sample document, line by line, in both modes.
+    // What the pass draws for the sample document, line by line, in both modes, and for
+    // a small document of the three weather kinds added later (heavy snow at a main
+    // station, an auxiliary station and a ship, heavy thunder, dust haze).
     // A change shows here as a diff to review; tools/golden-traces.sh regenerates
     // the files once it is wanted.
     void goldenTraceOfTheSample_data()
     {
+        QTest::addColumn<QString>("document"); // in the source tree
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("golden");
-        QTest::newRow("draw") << QStringList() << "winter.trace";
-        QTest::newRow("erase") << QStringList{"--erase"} << "winter-erase.trace";
+        QTest::addColumn<int>("leastLines"); // a trace cut short is no match
+        QTest::newRow("draw") << "data/examples/winter.nbf" << QStringList() << "winter.trace" << 10000;
+        QTest::newRow("erase") << "data/examples/winter.nbf" << QStringList{"--erase"} << "winter-erase.trace" << 10000;
+        QTest::newRow("later weather kinds")
+            << "tests/data/golden/later-weather.nbf" << QStringList() << "later-weather.trace" << 2800;
     }
     void goldenTraceOfTheSample()
     {
+        QFETCH(QString, document);
         QFETCH(QStringList, options);
         QFETCH(QString, golden);
+        QFETCH(int, leastLines);
         const QString source = SourceDir();
-        const CliRun r =
-            Run(QStringList{"trace", source + "/data/examples/winter.nbf", "--data-dir", source + "/data"} + options);
+        const CliRun r = Run(QStringList{"trace", source + u'/' + document, "--data-dir", source + "/data"} + options);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QString());
         const QStringList expected = QString::fromUtf8(ReadBytes(source + "/tests/data/golden/" + golden)).split(u'\n');
         const QStringList actual = r.out.split(u'\n');
-        QVERIFY(expected.size() > 10000);
+        QVERIFY(expected.size() > leastLines);
         for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
             QVERIFY2(actual[i] == expected[i],
                      qPrintable(QStringLiteral("line %1: %2 instead of %3").arg(i + 1).arg(actual[i], expected[i])));

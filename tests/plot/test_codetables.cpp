@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("地_吹_雪") << QStringLiteral("地 吹 雪") << false;
         QTest::newRow("砂_塵_嵐") << QStringLiteral("砂 塵 嵐") << false;
         QTest::newRow("__不__明") << QStringLiteral("  不  明") << false;
+        QTest::newRow("雪_強_し") << QStringLiteral("雪 強 し") << true;
+        QTest::newRow("雷_強_し") << QStringLiteral("雷 強 し") << true;
+        QTest::newRow("ちり煙霧") << QStringLiteral("ちり煙霧") << false;
     }
     void weatherSymbols()
     {
@@ -180,6 +183,38 @@ private slots:
         for (quint16 row : glyph.rows)
             mark = mark || (row & 0x001F) != 0;
         QCOMPARE(mark, sideMark);
+    }
+
+    // The three later kinds are drawn from the symbols they belong with: heavy snow and
+    // heavy thunder are snow and thunder with the heavy-rain mark right of the circle,
+    // dust haze the sandstorm's S inside the plain circle, without the arrow.
+    void laterWeatherSymbolsFollowTheirFamilies()
+    {
+        const auto rows = [](const char16_t *text) {
+            GlyphBuffer glyph;
+            LoadWeatherGlyph(QString::fromUtf16(text), glyph);
+            return glyph.rows;
+        };
+        const auto heavyRain = rows(u"雨 強 し");
+        const auto withMark = [&heavyRain](std::array<quint16, 16> symbol) {
+            for (std::size_t r = 0; r < symbol.size(); ++r)
+                symbol[r] = quint16(symbol[r] | (heavyRain[r] & 0x001F));
+            return symbol;
+        };
+        QCOMPARE(rows(u"雪 強 し"), withMark(rows(u"    雪")));
+        QCOMPARE(rows(u"雷 強 し"), withMark(rows(u"  雷  雨")));
+
+        const auto dustHaze = rows(u"ちり煙霧");
+        const auto sandstorm = rows(u"砂 塵 嵐");
+        const auto clearSky = rows(u"  快  晴");
+        for (std::size_t r = 0; r < dustHaze.size(); ++r) {
+            // Every dot is the circle's or the sandstorm's; the circle is whole.
+            QCOMPARE(dustHaze[r] & ~(sandstorm[r] | clearSky[r]), 0);
+            QCOMPARE(dustHaze[r] & clearSky[r], clearSky[r]);
+        }
+        // The middle row holds the S's one dot, not the arrow's shaft.
+        QCOMPARE(dustHaze[5], quint16(0x8420));
+        QVERIFY(sandstorm[5] != dustHaze[5]);
     }
 
     void weatherTextsOutsideTheTable_data()

@@ -10,6 +10,7 @@
 
 // Drives a sheet's grid and keypads from a short script, one step per word:
 //   "12-."       typed characters (each goes through the grid's key handling)
+//   "'na"        typed characters, for text that would read as another step (a code)
 //   "<Enter>" "<BS>" "<Left>" "<Right>" "<Up>" "<Down>" "<Home>" "<Space>"  keys
 //   "N7" "N." "N-" "NAC" "NCR"   number keypad buttons (by caption)
 //   "D16" "W5"   direction and weather keypad buttons by index
@@ -50,7 +51,9 @@ struct SheetScript
                 modifiers = Qt::ControlModifier;
                 step.remove(0, 1);
             }
-            if (const int key = Key(step)) {
+            if (step.startsWith(QLatin1Char('\''))) {
+                QTest::keyClicks(&grid, step.mid(1), modifiers);
+            } else if (const int key = Key(step)) {
                 QTest::keyClick(&grid, Qt::Key(key), modifiers);
             } else if (step.startsWith(QLatin1Char('N'))) {
                 static const QStringList captions = {QStringLiteral("0"),  QStringLiteral("1"), QStringLiteral("2"),

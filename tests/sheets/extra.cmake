@@ -15,3 +15,8 @@ set_tests_properties(sheets_e2e_station_highlight PROPERTIES TIMEOUT 120)
 add_test(NAME sheets_e2e_station_hour
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_station_hour.sh $<TARGET_FILE:nimbora>)
 set_tests_properties(sheets_e2e_station_hour PROPERTIES TIMEOUT 120)
+# Fast entry: 20 stations typed with the keyboard alone, at a typist's pace, saved equal to
+# the same stations entered with the keypads.
+add_test(NAME sheets_e2e_station_typist
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_station_typist.sh $<TARGET_FILE:nimbora>)
+set_tests_properties(sheets_e2e_station_typist PROPERTIES TIMEOUT 300)

@@ -130,6 +130,7 @@ save_and_quit() {
 }
 
 # The header and station records of document $1 (the first 551 records), one a line.
+# (sed reads to the end: head stopping early could fail the pipe with SIGPIPE.)
 station_records() {
-    iconv -f CP932 -t UTF-8 "$1" | tr -d '\r' | head -n 551
+    iconv -f CP932 -t UTF-8 "$1" | tr -d '\r' | sed -n '1,551p'
 }

@@ -354,6 +354,53 @@ private slots:
         SheetScript::VerifyHighlightOnCurrent(grid);
     }
 
+    // A value the range check refuses is not only cleared: its cell flashes red for a
+    // moment, inside the highlight that still marks it as current. No message box.
+    void refusedValueFlashes_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QPoint>("cell"); // (column, row)
+        QTest::addColumn<bool>("flashes");
+        QTest::newRow("typed force 13") << u"@1,2 1 3"_s << QPoint(2, 1) << true;
+        QTest::newRow("typed 74 over 7") << u"@2,8 7 4"_s << QPoint(8, 2) << true;
+        QTest::newRow("typed temperature -100") << u"@4,11 -100"_s << QPoint(11, 4) << true;
+        QTest::newRow("keypad pressure at CR") << u"@3,4 N1 N0 N0 N0 N0 NCR"_s << QPoint(4, 3) << true;
+        QTest::newRow("keypad force at Enter") << u"@3,2 N1 N3 <Enter>"_s << QPoint(2, 3) << true;
+        QTest::newRow("typed force 12") << u"@1,2 12"_s << QPoint(2, 1) << false;
+        QTest::newRow("keypad 13 before CR") << u"@1,2 N1 N3"_s << QPoint(2, 1) << false;
+        QTest::newRow("minus alone") << u"@2,2 -"_s << QPoint(2, 2) << false;
+        QTest::newRow("confirmed pressure") << u"@3,4 1013 <Enter>"_s << QPoint(4, 3) << false;
+        QTest::newRow("cleared with Backspace") << u"@3,4 1013 <BS>"_s << QPoint(4, 3) << false;
+    }
+    void refusedValueFlashes()
+    {
+        QFETCH(QString, script);
+        QFETCH(QPoint, cell);
+        QFETCH(bool, flashes);
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.sheet));
+        SheetGrid &grid = s.sheet.Grid();
+        s.script.Run(script);
+        if (!flashes) {
+            QCOMPARE(grid.FlashStrength(cell.y(), cell.x()), 0.0);
+            return;
+        }
+        QCOMPARE(grid.Text(cell.y(), cell.x()), QString());
+        QVERIFY(grid.FlashStrength(cell.y(), cell.x()) > 0.5);
+        const QRect rect = grid.visualRect(grid.model()->index(cell.y() - 1, cell.x()));
+        const auto middle = [&] {
+            const QImage shot = grid.viewport()->grab().toImage();
+            return shot.pixelColor((QPointF(rect.center()) * shot.devicePixelRatio()).toPoint());
+        };
+        const QColor red = middle();
+        QVERIFY2(red.red() > 150 && red.green() < 110 && red.blue() < 110, qPrintable(red.name()));
+        SheetScript::VerifyHighlightOnCurrent(grid);
+        // Within a moment the flash is over and the cell looks as any current cell.
+        QTRY_COMPARE_WITH_TIMEOUT(grid.FlashStrength(cell.y(), cell.x()), 0.0, 3 * SheetGrid::kFlashMs);
+        const QPalette::ColorGroup group = grid.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        QTRY_COMPARE(middle(), grid.palette().color(group, QPalette::Highlight));
+    }
+
     void keypadGivesTheFocusBackToTheGrid()
     {
         Scene s;
