@@ -3,7 +3,6 @@
 #include "app/MainWindow.h"
 #include "app/RecoveryKeeper.h"
 #include "document/DocumentFile.h"
-#include "document/DocumentMessages.h"
 #include "document/NewDocument.h"
 #include "document/Workspace.h"
 #include "services/AppContext.h"
@@ -31,12 +30,6 @@ const QStringList &FileCommands::ClosingOrder()
 void FileCommands::ShowError(const QString &text)
 {
     m_ctx.prompts.ShowMessage(&m_main, text, PromptTexts::kErrorTitle, Prompts::Icon::Exclamation);
-}
-
-void FileCommands::ShowNotice(const QString &text)
-{
-    if (!text.isEmpty())
-        m_ctx.prompts.ShowMessage(&m_main, text, DocumentMessages::kKeptSaveTitle, Prompts::Icon::Information);
 }
 
 bool FileCommands::CloseDocumentWindows()
@@ -200,17 +193,9 @@ void FileCommands::Save()
     QString err;
     if (m_ctx.StoreWorkPicture)
         err = m_ctx.StoreWorkPicture();
-    if (err.isEmpty()) {
-        if (m_ctx.BringDocumentUpToDate)
-            m_ctx.BringDocumentUpToDate();
-        QString notice;
-        err = SaveDocument(ws.document, ws.values.DocumentPath, ws.folders.WorkPicturePath(), &notice);
-        ShowNotice(notice);
-    }
-    if (err.isEmpty()) {
-        RecentDocuments::Add(ws.values.DocumentPath);
-        WorkInFile(ws.values.DocumentPath);
-    } else
+    if (err.isEmpty())
+        err = m_main.Saving().WriteTo(ws.values.DocumentPath);
+    if (!err.isEmpty())
         ShowError(err);
     m_main.BringBackWindow(remembered);
 }
@@ -233,20 +218,12 @@ void FileCommands::SaveAs()
         const QString path = SaveName::DocumentPath(chosen);
         const QString previousPath = ws.values.DocumentPath;
         ws.values.DocumentPath = path;
-        if (m_ctx.BringDocumentUpToDate)
-            m_ctx.BringDocumentUpToDate();
-        QString notice;
-        const QString err = SaveDocument(ws.document, path, ws.folders.WorkPicturePath(), &notice);
-        ShowNotice(notice);
-        if (!err.isEmpty()) {
+        if (const QString err = m_main.Saving().WriteTo(path); !err.isEmpty()) {
             // The document stays where it was; the captions say so again.
             ws.values.DocumentPath = previousPath;
             if (m_ctx.BringDocumentUpToDate)
                 m_ctx.BringDocumentUpToDate();
             ShowError(err);
-        } else {
-            RecentDocuments::Add(path);
-            WorkInFile(path);
         }
     }
     m_main.BringBackWindow(remembered);

@@ -44,7 +44,6 @@ private:
     bool CloseDocumentWindows();
     void RefreshDocumentWindows();
     void ShowError(const QString &text);
-    void ShowNotice(const QString &text); // nothing when empty
     // The work is saved or opened as path, or given up (path empty): no recovery pair now.
     void WorkInFile(const QString &path);
 

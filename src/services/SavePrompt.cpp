@@ -30,20 +30,27 @@ QString SavePrompt::SaveAs(const QString &chosen)
     QString err;
     if (m_ctx.StoreWorkPicture)
         err = m_ctx.StoreWorkPicture();
-    if (err.isEmpty()) {
-        if (m_ctx.BringDocumentUpToDate)
-            m_ctx.BringDocumentUpToDate();
-        QString notice;
-        err = SaveDocument(ws.document, path, ws.folders.WorkPicturePath(), &notice);
-        if (!notice.isEmpty())
-            m_ctx.prompts.ShowMessage(m_parent, notice, DocumentMessages::kKeptSaveTitle, Prompts::Icon::Information);
-    }
+    if (err.isEmpty())
+        err = WriteTo(path);
     if (!err.isEmpty()) {
         // Nothing was written there: the document stays where it was, and the captions say so.
         ws.values.DocumentPath = previousPath;
         if (m_ctx.BringDocumentUpToDate)
             m_ctx.BringDocumentUpToDate();
-    } else {
+    }
+    return err;
+}
+
+QString SavePrompt::WriteTo(const QString &path)
+{
+    Workspace &ws = m_ctx.workspace;
+    if (m_ctx.BringDocumentUpToDate)
+        m_ctx.BringDocumentUpToDate();
+    QString notice;
+    const QString err = SaveDocument(ws.document, path, ws.folders.WorkPicturePath(), &notice);
+    if (!notice.isEmpty())
+        m_ctx.prompts.ShowMessage(m_parent, notice, DocumentMessages::kKeptSaveTitle, Prompts::Icon::Information);
+    if (err.isEmpty()) {
         RecentDocuments::Add(path);
         if (m_ctx.recovery)
             m_ctx.recovery->Clean(path);

@@ -35,6 +35,13 @@ public:
     // "*.nbf", ".nbf" added to a bare name.
     static FileDialogRequest SaveDialogRequest(const Folders &folders);
 
+    // The write that every save ends with, the map picture already stored: brings the
+    // document up to date, writes it with its picture to path (telling the user when an
+    // unfinished earlier save there was kept aside), and on success lists path among the
+    // recently used documents and drops the recovery pair. Empty text on success, else the
+    // reason, not shown.
+    QString WriteTo(const QString &path);
+
 private:
     // Saves under the name chosen in the save dialog (".nbf" added to a bare name; a name
     // with a wildcard refused). Empty text on success, else the reason; DocumentPath
