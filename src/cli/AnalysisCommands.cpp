@@ -11,7 +11,6 @@
 #include "document/SharedValues.h"
 #include "document/WeatherDocument.h"
 #include "plot/MapGeometry.h"
-#include "plot/RasterCanvas.h"
 #include "plot/StationPositions.h"
 
 #include <QDir>
@@ -38,31 +37,6 @@ QString Name(const ObservationSource &s)
     return ObservationKindName(s.kind) + u':' + QString::number(s.entry + 1);
 }
 
-// The map as render draws it, with the analysis painted over it.
-int RenderAnalysis(const CliOptions &o, WeatherDocument &doc, const PressureAnalysis &analysis, QTextStream &err)
-{
-    RasterCanvas canvas(MapBackground(doc, o.document));
-    const PlotResult r = PlotWeatherMap(canvas, doc, DataFilesIn(o.dataDir), 1, kDrawingColour);
-    if (r.status == PlotResult::DataFileFailed) {
-        err << "nimbora-cli: " << r.Message() << "\n";
-        return kExitUnusable;
-    }
-    QImage image = canvas.Image();
-    {
-        QPainter painter(&image);
-        PaintAnalysis(painter, analysis, QTransform::fromScale(kPixelsPerUnitX, kPixelsPerUnitY));
-    }
-    if (const QString error = WriteImageFile(image, o.output); !error.isEmpty()) {
-        err << "nimbora-cli: " << error << "\n";
-        return kExitUnusable;
-    }
-    if (r.status == PlotResult::Stopped) {
-        err << r.Message() << "\n";
-        return kExitInvalid;
-    }
-    return kExitOk;
-}
-
 } // namespace
 
 int RunAnalyse(const QStringList &args, const QString &dataFolder, QTextStream &out, QTextStream &err)
@@ -81,7 +55,11 @@ int RunAnalyse(const QStringList &args, const QString &dataFolder, QTextStream &
     if (!o.output.isEmpty()) {
         if (!analysis.IsUsable())
             return TooFew(analysis, err);
-        return RenderAnalysis(o, doc, analysis, err);
+        // The map as render draws it, with the analysis painted over it.
+        return WritePlottedMap(doc, o.document, o.dataDir, o.output, err, [&analysis](QImage &image) {
+            QPainter painter(&image);
+            PaintAnalysis(painter, analysis, QTransform::fromScale(kPixelsPerUnitX, kPixelsPerUnitY));
+        });
     }
     WriteAnalysisJson(analysis, out);
     return analysis.IsUsable() ? kExitOk : TooFew(analysis, err);

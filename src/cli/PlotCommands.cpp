@@ -245,12 +245,20 @@ int RunRender(const QStringList &args, const QString &dataFolder, QTextStream &o
     WeatherDocument doc;
     if (!ReadDocument(o.document, doc, err))
         return kExitUnusable;
+    return WritePlottedMap(doc, o.document, o.dataDir, o.output, err);
+}
 
-    RasterCanvas canvas(MapBackground(doc, o.document));
-    const PlotResult r = PlotWeatherMap(canvas, doc, DataFilesIn(o.dataDir), 1, kDrawingColour);
+int WritePlottedMap(WeatherDocument &doc, const QString &documentPath, const QString &dataDir, const QString &output,
+                    QTextStream &err, const std::function<void(QImage &)> &paintOver)
+{
+    RasterCanvas canvas(MapBackground(doc, documentPath));
+    const PlotResult r = PlotWeatherMap(canvas, doc, DataFilesIn(dataDir), 1, kDrawingColour);
     if (r.status == PlotResult::DataFileFailed)
         return DataFileFailed(r, err);
-    if (const QString error = WriteImageFile(canvas.Image(), o.output); !error.isEmpty()) {
+    QImage image = canvas.Image();
+    if (paintOver)
+        paintOver(image);
+    if (const QString error = WriteImageFile(image, output); !error.isEmpty()) {
         err << "nimbora-cli: " << error << "\n";
         return kExitUnusable;
     }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+
 class WeatherDocument;
 
 // JAPANMAP.DAT and OBSV_PT2.DAT in dir.
@@ -21,6 +23,10 @@ bool ReadDocument(const QString &path, WeatherDocument &doc, QTextStream &err);
 // Writes the image as PNG or PDF (by output's extension), atomically. Returns the
 // reason on failure.
 QString WriteImageFile(const QImage &image, const QString &output);
+// Plots doc as render does over its picture, lets paintOver add to the image, and writes
+// it to output. Returns render's exit status.
+int WritePlottedMap(WeatherDocument &doc, const QString &documentPath, const QString &dataDir, const QString &output,
+                    QTextStream &err, const std::function<void(QImage &)> &paintOver = {});
 
 // nimbora-cli trace, check and render. args are the words after the command;
 // dataFolder is the installed data folder. Each returns the exit status.
