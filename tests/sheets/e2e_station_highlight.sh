@@ -15,15 +15,8 @@ start_xvfb
 export NIMBORA_NO_START_PAGE=1
 start_nimbora "$nimbora"
 main=$(wait_for_window "$main_title" 30) || fail "no main window"
-# A known place, large enough for the whole sheet.
-xdotool windowmove --sync "$main" 0 0
-xdotool windowsize --sync "$main" 1200 900
-xdotool windowfocus --sync "$main"
-sleep 0.3
-xdotool key --clearmodifiers Escape alt+v
-sleep 0.3
-xdotool key k
-sleep 0.5
+place_main_window "$main"
+open_station_sheet
 
 locate_sheet
 # The sheet opens on the first station's wind direction, the keyboard in the entrant's

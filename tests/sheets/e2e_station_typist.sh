@@ -49,18 +49,11 @@ start_run() {
     export XDG_CONFIG_HOME=$work/config-$1 NIMBORA_NO_START_PAGE=1
     start_nimbora "$nimbora"
     main=$(wait_for_window "$main_title" 30) || fail "no main window"
-    # A known place, large enough for the whole sheet (moving a window is no mouse event).
-    xdotool windowmove --sync "$main" 0 0
-    xdotool windowsize --sync "$main" 1200 900
-    xdotool windowfocus --sync "$main"
-    sleep 0.3
+    place_main_window "$main"
 }
 
 open_sheet_and_header() {
-    xdotool key --clearmodifiers Escape alt+v
-    sleep 0.3
-    xdotool key k
-    sleep 0.8
+    open_station_sheet 0.8
     # The entrant and the date; leaving the hour goes to the first station's direction.
     xdotool type --delay 20 "Kishou Hanako"
     xdotool key Tab; xdotool type "2027"

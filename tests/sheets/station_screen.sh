@@ -2,7 +2,7 @@
 # the main window at the screen's top left corner and the sheet open): where the sheet's
 # controls stand on the screen and which grid cell is painted highlighted, read from
 # screenshots, and the saving of the document at the end.
-# Gives: locate_sheet, click_twips, calibrate_rows, highlighted_cell, expect_highlight,
+# Gives: place_main_window, open_station_sheet, locate_sheet, click_twips, calibrate_rows, highlighted_cell, expect_highlight,
 # click_cell, save_and_quit, station_records.
 
 command -v convert >/dev/null || { echo "$e2e_name: convert is missing (tools/setup-debian.sh installs imagemagick)" >&2; exit 1; }
@@ -16,6 +16,23 @@ sheet_colour='#004000'
 sheet_width_twips=11895
 grid_left_twips=270
 column_twips=(1577 789 631 1104 631 631 1577 789 631 1104 631 631)
+
+# Puts main window $1 at a known place, large enough for the whole sheet (moving a window is
+# no mouse event), and hands it the keyboard.
+place_main_window() {
+    xdotool windowmove --sync "$1" 0 0
+    xdotool windowsize --sync "$1" 1200 900
+    xdotool windowfocus --sync "$1"
+    sleep 0.3
+}
+
+# Opens the station sheet from the View menu with the keyboard; waits $1 seconds (0.5) after.
+open_station_sheet() {
+    xdotool key --clearmodifiers Escape alt+v
+    sleep 0.3
+    xdotool key k
+    sleep "${1:-0.5}"
+}
 
 shot() {
     sleep 0.3
