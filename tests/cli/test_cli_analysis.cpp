@@ -5,6 +5,7 @@
 #include "document/WeatherDocument.h"
 #include "plot/StationPositions.h"
 #include "support/AnalysisFixture.h"
+#include "support/CliRun.h"
 #include "support/PlotFixture.h"
 #include "support/TestFiles.h"
 
@@ -21,42 +22,6 @@
 
 // nimbora-cli analyse and check-map: JSON, lines, pictures and exit statuses.
 namespace {
-
-struct CliRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-QString InstalledData()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-}
-
-CliRun Run(const QStringList &args)
-{
-    CliRun r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.status = RunCli(args, InstalledData(), out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
-
-CliRun RunProcess(const QStringList &args)
-{
-    CliRun r;
-    QProcess p;
-    p.start(ProgramBesideTest(QStringLiteral("nimbora-cli")), args);
-    if (!p.waitForFinished(60000))
-        return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 QString SampleDocument()
 {

@@ -4,6 +4,7 @@
 #include "document/SharedValues.h"
 #include "document/WeatherDocument.h"
 #include "plot/RecordingCanvas.h"
+#include "support/CliRun.h"
 #include "support/PlotFixture.h"
 #include "support/TestFiles.h"
 
@@ -18,46 +19,6 @@
 
 // nimbora-cli trace, check and render: output formats, exit statuses, files.
 namespace {
-
-struct CliRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// The data folder of the build, beside the test program (as beside nimbora-cli).
-QString InstalledData()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-}
-
-CliRun Run(const QStringList &args)
-{
-    CliRun r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.status = RunCli(args, InstalledData(), out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
-
-// The real program, as scripts run it (a plain core application, no display).
-CliRun RunProcess(const QStringList &args, qint64 limit = -1)
-{
-    CliRun r;
-    QProcess p;
-    if (limit >= 0) // a disk that fills up at limit bytes a file
-        p.setChildProcessModifier([limit] { FileSizeLimit::ApplyInChild(limit); });
-    p.start(ProgramBesideTest(QStringLiteral("nimbora-cli")), args);
-    if (!p.waitForFinished(60000))
-        return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 QString Stop(const QString &what)
 {
