@@ -63,17 +63,19 @@ void BM_WindowSwitch(benchmark::State &state)
 }
 BENCHMARK(BM_WindowSwitch)->Unit(benchmark::kMillisecond);
 
-// Its parts: writing the work picture (without the erase pass) and loading it.
+// Its parts: writing the work picture (without the erase pass) and loading it. The switch
+// writes it without a sync (Arg 0); a durable write (Arg 1), as a save's, for comparison.
 void BM_WritePicture(benchmark::State &state)
 {
     Setup &s = setup();
     RasterCanvas canvas;
+    const Durability durability = state.range(0) == 0 ? Durability::NotDurable : Durability::Durable;
     for (auto _ : state) {
-        if (!WriteImageAtomically(canvas.Image(), s.ws.folders.WorkPicturePath(), "BMP").isEmpty())
+        if (!WriteImageAtomically(canvas.Image(), s.ws.folders.WorkPicturePath(), "BMP", -1, durability).isEmpty())
             state.SkipWithError("work picture not written");
     }
 }
-BENCHMARK(BM_WritePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Loading a work file written elsewhere (decoding it); a file the window wrote itself
 // is taken from memory.

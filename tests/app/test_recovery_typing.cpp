@@ -1,6 +1,7 @@
 // Typing at ten keys a second into the station sheet never waits on the recovery write,
 // even on a disk whose every sync takes longer than three keystrokes: the window thread
-// makes no sync while the user types, and its event loop never stalls.
+// makes no sync while the user types, and its event loop never stalls. Nor does leaving the
+// map wait on the disk to store the drawing.
 //
 // This program plays the slow disk itself: its own fsync and fdatasync stand in for the C
 // library's (an executable's definitions come first, for Qt's calls too), sleep while the
@@ -10,6 +11,7 @@
 #include "document/DocumentFile.h"
 #include "document/RecoveryPair.h"
 #include "document/WorkPicture.h"
+#include "mapwin/MapWindowFixture.h"
 #include "sheets/SheetGrid.h"
 #include "sheets/StationSheet.h"
 
@@ -193,6 +195,30 @@ private slots:
             QCOMPARE(report.fields[StMainPressure].text(), QStringLiteral("100") + n);
             QCOMPARE(report.fields[StMainTemperature].text(), QStringLiteral("1") + n);
         }
+    }
+
+    // The work picture is a scratch file: the saves and the recovery pair keep the drawing
+    // durably, so storing it on a window switch syncs nothing.
+    void leavingTheMapNeverWaitsOnTheDisk()
+    {
+        MapWindowFixture m;
+        QVERIFY(m.map);
+        m.Choose("Ondan");
+        m.Stroke({{200, 100}, {240, 110}, {280, 120}});
+        const QString work = m.f.workspace.folders.WorkPicturePath();
+        const QByteArray before = ReadBytes(work);
+        g_slowDisk = true;
+        g_windowThreadSyncs = 0;
+        QElapsedTimer clock;
+        clock.start();
+        m.LeaveMap();
+        const qint64 ms = clock.elapsed();
+        g_slowDisk = false;
+        QCOMPARE(g_windowThreadSyncs.load(), 0);
+        QVERIFY2(ms < kSyncDelayMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        const QByteArray stored = ReadBytes(work);
+        QVERIFY(stored != before);
+        QCOMPARE(QImage::fromData(stored, "BMP").size(), m.map->Canvas().Image().size());
     }
 };
 
