@@ -64,10 +64,13 @@ sleep 2.5
 xdotool key --clearmodifiers Escape alt+v
 sleep 0.3
 xdotool key m
-sleep 0.5
+for _ in $(seq 20); do
+    sleep 0.25
+    cp "$work_picture" "$work/stored.bmp"
+    red_stored=$(red_pixels "$work/stored.bmp")
+    [ "$red_stored" -gt $((red_before + 200)) ] && break
+done
 [ -n "${E2E_SHOT:-}" ] && import -window root "${E2E_SHOT%.png}-drawn.png"
-cp "$work_picture" "$work/stored.bmp"
-red_stored=$(red_pixels "$work/stored.bmp")
 [ "$red_stored" -gt $((red_before + 200)) ] || fail "leaving the map stored no strokes ($red_before red pixels before, $red_stored after)"
 # The recovery write comes at most two seconds after the switch.
 sleep 3.5
