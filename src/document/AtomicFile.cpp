@@ -126,7 +126,7 @@ QString WriteFileAtomically(const QString &path, const QByteArray &bytes, const 
     if (durability == Durability::NotDurable)
         return WriteWithoutSync(path, bytes, shownPath.isEmpty() ? path : shownPath);
 #else
-    Q_UNUSED(durability); // elsewhere a rename is as durable as the file system makes it
+    Q_UNUSED(durability); // elsewhere every write is the durable one
 #endif
     AtomicFile file(path, shownPath);
     if (!file.Write(bytes) || !file.Commit())
