@@ -37,7 +37,14 @@ std::atomic<int> g_slowSyncs{0};
 std::atomic<int> g_windowThreadSyncs{0};
 std::thread::id g_windowThread;
 
-int SlowSync(const char *name, int fd)
+using Sync = int (*)(int);
+
+Sync Real(const char *name)
+{
+    return reinterpret_cast<Sync>(dlsym(RTLD_NEXT, name));
+}
+
+int SlowSync(Sync real, int fd)
 {
     if (g_slowDisk) {
         ++g_slowSyncs;
@@ -45,22 +52,21 @@ int SlowSync(const char *name, int fd)
             ++g_windowThreadSyncs;
         std::this_thread::sleep_for(std::chrono::milliseconds(kSyncDelayMs));
     }
-    using Sync = int (*)(int);
-    static const Sync realFsync = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
-    static const Sync realFdatasync = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fdatasync"));
-    return (name[1] == 's' ? realFsync : realFdatasync)(fd);
+    return real(fd);
 }
 
 } // namespace
 
 extern "C" int fsync(int fd)
 {
-    return SlowSync("fsync", fd);
+    static const Sync real = Real("fsync");
+    return SlowSync(real, fd);
 }
 
 extern "C" int fdatasync(int fd)
 {
-    return SlowSync("fdatasync", fd);
+    static const Sync real = Real("fdatasync");
+    return SlowSync(real, fd);
 }
 
 namespace {
