@@ -2,6 +2,7 @@
 
 #include "analysis/MapCheck.h"
 #include "analysis/PressureAnalysis.h"
+#include "analysis/UpperVectorState.h"
 #include "plot/MapGeometry.h"
 
 #include <QFont>
@@ -26,6 +27,9 @@ constexpr double kLabelPixels = 10.0;
 constexpr double kMarkPixels = 16.0;
 constexpr double kFindingWidth = 2.0;
 constexpr double kFindingRing = 9.0; // radius round a station
+// Vertices nearer than this to a straight line through their neighbours are not drawn
+// (device pixels): a quarter pixel is not to be seen in an antialiased line.
+constexpr double kSimplifyPixels = 0.25;
 
 // The magnification of mapToDevice against the reference scale (1 at the map's own size).
 double Magnification(const QTransform &mapToDevice)
@@ -40,6 +44,53 @@ QRegion MapClip(const QTransform &mapToDevice)
     const QRectF above(0.0, 0.0, double(kFrameRight), kFujiTop);
     const QRectF left(0.0, kFujiTop, kFujiLeft, double(kFrameBottom) - kFujiTop);
     return QRegion(mapToDevice.mapRect(above).toAlignedRect()) + QRegion(mapToDevice.mapRect(left).toAlignedRect());
+}
+
+// The line without the vertices that lie less than tolerance (device pixels) off the
+// chord of the stretch they belong to (Douglas-Peucker): the contours have a vertex in
+// every grid cell they cross, two or three pixels apart at the map's own size, and each
+// vertex costs the painter a join.
+QPolygonF Simplified(const QPolygonF &line, double tolerance)
+{
+    const qsizetype n = line.size();
+    if (n < 3)
+        return line;
+    std::vector<bool> keep(std::size_t(n), false);
+    keep.front() = true;
+    keep.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> stretches{{0, n - 1}};
+    const double limit2 = tolerance * tolerance;
+    while (!stretches.empty()) {
+        const auto [first, last] = stretches.back();
+        stretches.pop_back();
+        const QPointF a = line[first];
+        const QPointF d = line[last] - a;
+        const double length2 = QPointF::dotProduct(d, d);
+        double worst = -1.0;
+        qsizetype at = -1;
+        for (qsizetype k = first + 1; k < last; ++k) {
+            const QPointF v = line[k] - a;
+            // Squared distance from the chord (or from its start when it has no length).
+            const double cross = d.x() * v.y() - d.y() * v.x();
+            const double off = length2 > 0.0 ? cross * cross / length2 : QPointF::dotProduct(v, v);
+            if (off > worst) {
+                worst = off;
+                at = k;
+            }
+        }
+        if (at >= 0 && worst > limit2) {
+            keep[std::size_t(at)] = true;
+            stretches.push_back({first, at});
+            stretches.push_back({at, last});
+        }
+    }
+    QPolygonF kept;
+    kept.reserve(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        if (keep[std::size_t(k)])
+            kept.append(line[k]);
+    }
+    return kept;
 }
 
 QFont PixelFont(double pixels, bool bold)
@@ -127,19 +178,24 @@ void PaintAnalysis(QPainter &painter, const PressureAnalysis &analysis, const QT
     painter.setClipRegion(MapClip(mapToDevice), Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
     const QColor colour = QColor::fromRgb(kAnalysisColour);
-    const QRectF frame(0.0, 0.0, double(kFrameRight), double(kFrameBottom));
     const double zoom = Magnification(mapToDevice);
+    // Lines wholly outside the clip (the map, or the part a view repaints) are not drawn.
+    const QRectF visible = painter.clipBoundingRect().adjusted(-kThickWidth * zoom, -kThickWidth * zoom,
+                                                               kThickWidth * zoom, kThickWidth * zoom);
 
     if (layers.isobars) {
         for (const Isobar &isobar : analysis.isobars) {
-            if (!isobar.bounds.intersects(frame))
+            if (!mapToDevice.mapRect(isobar.bounds).intersects(visible))
                 continue;
             QPen pen(colour, (isobar.thick ? kThickWidth : kThinWidth) * zoom);
             pen.setCosmetic(true);
             if (isobar.dashed)
                 pen.setStyle(Qt::DashLine);
             painter.setPen(pen);
-            const QPolygonF line = mapToDevice.map(isobar.map);
+            const QPolygonF line = Simplified(mapToDevice.map(isobar.map), kSimplifyPixels);
+            // Qt strokes a wide line with a maths-library call at every join, and its
+            // filling of the line before leaves the vector registers unclean.
+            ClearUpperVectorState();
             if (isobar.closed)
                 painter.drawPolygon(line);
             else

@@ -153,8 +153,11 @@ void MapCanvasView::paintEvent(QPaintEvent *event)
         painter.fillRect(r, Ground());
 
     MapWindowLabels::PaintInsetFrame(painter, m_zoom);
-    if (m_overlay && !m_paper)
-        m_overlay(painter, MapToWidgetTransform(), exposed);
+    if (m_overlay && !m_paper) {
+        // A stroke repaints a few pixels at a time: the overlay leaves out what lies elsewhere.
+        painter.setClipRect(exposed);
+        m_overlay(painter, MapToWidgetTransform());
+    }
 }
 
 void MapCanvasView::mousePressEvent(QMouseEvent *event)

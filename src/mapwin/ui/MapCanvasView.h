@@ -38,9 +38,9 @@ public:
 
     // Painted over the canvas at the view's magnification, never into it, and not in the
     // paper look (the map print takes the view as it then looks). mapToWidget turns map
-    // units into widget pixels, a map point landing on the centre of its canvas pixel;
-    // exposed is the part being repainted (widget pixels). None by default.
-    using Overlay = std::function<void(QPainter &painter, const QTransform &mapToWidget, const QRect &exposed)>;
+    // units into widget pixels, a map point landing on the centre of its canvas pixel. The
+    // painter is clipped to the part being repainted. None by default.
+    using Overlay = std::function<void(QPainter &painter, const QTransform &mapToWidget)>;
     void SetOverlay(Overlay overlay) { m_overlay = std::move(overlay); }
     QTransform MapToWidgetTransform() const;
 

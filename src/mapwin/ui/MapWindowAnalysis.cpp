@@ -17,7 +17,7 @@ void MapWindow::SetUpAnalysis()
     // The check items keep their marks while the window is closed: a map opened again
     // shows what they say.
     m_analysis.SetLayers(LayersOfMenu());
-    m_view->SetOverlay([this](QPainter &painter, const QTransform &mapToWidget, const QRect &) {
+    m_view->SetOverlay([this](QPainter &painter, const QTransform &mapToWidget) {
         if (!m_analysis.IsEmpty())
             m_analysis.Paint(painter, mapToWidget);
     });
