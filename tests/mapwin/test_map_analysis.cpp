@@ -7,6 +7,7 @@
 #include "document/AtomicFile.h"
 #include "mapwin/AnalysisCommands.h"
 #include "mapwin/MapAnalysisTexts.h"
+#include "mapwin/MapCheckReport.h"
 #include "services/WindowNames.h"
 #include "sheets/SheetGrid.h"
 #include "sheets/StationSheet.h"
@@ -307,22 +308,73 @@ private slots:
         QVERIFY(!s.Overlay().HasMarks());
     }
 
+    // The one message for every outcome: what was found of each kind, the winds alone when
+    // no isobars are drawn, and the pressures left out for their range (never in silence).
+    void checkReportTexts_data()
+    {
+        using namespace MapAnalysisTexts;
+        QTest::addColumn<int>("isobarPixels");
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<int>("winds");
+        QTest::addColumn<int>("outside");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("clean") << 100 << 0 << 0 << 0 << QStringList{kCheckClean};
+        QTest::newRow("pairs and winds")
+            << 100 << 3 << 1 << 0
+            << QStringList{kCheckFound, kPairFindings.arg(3), kWindFindings.arg(1), kClearHint};
+        QTest::newRow("pairs only")
+            << 100 << 2 << 0 << 0
+            << QStringList{kCheckFound, kPairFindings.arg(2), kWindFindings.arg(0), kClearHint};
+        QTest::newRow("no isobars") << 0 << 0 << 0 << 0 << QStringList{kNoIsobars};
+        QTest::newRow("no isobars, winds")
+            << 0 << 0 << 2 << 0 << QStringList{kNoIsobars, kWindsOnlyFound, kWindFindings.arg(2), kClearHint};
+        QTest::newRow("clean, values out of range")
+            << 100 << 0 << 0 << 2 << QStringList{kCheckClean, kOutsideRange.arg(2)};
+    }
+    void checkReportTexts()
+    {
+        QFETCH(int, isobarPixels);
+        QFETCH(int, pairs);
+        QFETCH(int, winds);
+        QFETCH(int, outside);
+        QFETCH(QStringList, lines);
+        MapCheck check;
+        check.isobarPixels = isobarPixels;
+        check.pairs.resize(std::size_t(pairs));
+        check.winds.resize(std::size_t(winds));
+        ObservationSet observations;
+        for (int k = 0; k < outside; ++k)
+            observations.leftOut.push_back({{}, LeftOutReason::OutsideRange, u"1200"_s});
+        // Values the map does not plot are no mistake of the user's: not counted.
+        observations.leftOut.push_back({{}, LeftOutReason::NotPlotted, u"1012"_s});
+        QCOMPARE(MapCheckReport(check, observations).split(u'\n'), lines);
+    }
+
     // Fewer than three usable pressures: a clear message, and no overlay, no marks.
     void tooFewObservations_data()
     {
         QTest::addColumn<int>("count");
-        QTest::newRow("none") << 0;
-        QTest::newRow("two") << 2;
+        QTest::addColumn<bool>("outOfRange"); // a third pressure beyond 1085 hPa
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("two") << 2 << false;
+        QTest::newRow("two and one out of range") << 2 << true;
     }
     void tooFewObservations()
     {
         QFETCH(int, count);
-        AnalysisScene s(FewPressures(count), IsobarPicture(LowAndHighField()));
+        QFETCH(bool, outOfRange);
+        WeatherDocument doc = FewPressures(count);
+        if (outOfRange)
+            doc.stations[10].fields[StMainPressure] = u"1100"_s;
+        AnalysisScene s(doc, IsobarPicture(LowAndHighField()));
         s.Trigger(kIsobars);
         QList<ScriptedPrompts::Shown> told = s.Told();
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().text, MapAnalysisTexts::kTooFewObservations.arg(count));
+        const QString expected = MapAnalysisTexts::kTooFewObservations.arg(count) +
+                                 (outOfRange ? u"\n"_s + MapAnalysisTexts::kOutsideRange.arg(1) : QString());
+        QCOMPARE(told.first().text, expected);
         QCOMPARE(told.first().title, MapAnalysisTexts::kAnalysisTitle);
+        QCOMPARE(told.first().icon, Prompts::Icon::Exclamation);
         QCOMPARE(AnalysisPixels(s.Look()), 0);
         // The second layer adds no second message.
         s.Trigger(kCentres);
@@ -331,7 +383,7 @@ private slots:
         s.Trigger(kCheck);
         told = s.Told();
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().text, MapAnalysisTexts::kTooFewObservations.arg(count));
+        QCOMPARE(told.first().text, expected);
         QVERIFY(!s.Overlay().HasMarks());
         QCOMPARE(CountColour(s.Look(), kFindingColour), 0);
     }
