@@ -231,6 +231,25 @@ private slots:
         QVERIFY(s.Look() != lookBefore);
     }
 
+    // With the overlay on, a document left with too few pressures is told once when the map
+    // next plots it, and shows no overlay; the same document again is not told again.
+    void overlayOnWhenPressuresGo()
+    {
+        AnalysisScene s(FieldDocument());
+        s.Trigger(kIsobars);
+        QVERIFY(AnalysisPixels(s.Look()) > 500);
+        s.LeaveMap();
+        s.f.workspace.document = FewPressures(2);
+        s.EnterMap();
+        const QList<ScriptedPrompts::Shown> told = s.Told();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().text, MapAnalysisTexts::kTooFewObservations.arg(2));
+        QCOMPARE(AnalysisPixels(s.Look()), 0);
+        s.LeaveMap();
+        s.EnterMap();
+        QVERIFY(s.Told().isEmpty());
+    }
+
     // The check marks its findings and says how many there are in one message; the marks
     // go with the next stroke or the menu's item, and the canvas is never touched.
     void checkMarksAndTellsFindings()

@@ -61,8 +61,14 @@ void MapWindow::ShowAnalysisLayers()
 
 void MapWindow::FollowDocumentInAnalysis()
 {
-    if (m_analysis.Follow(m_ctx.workspace.document))
-        m_view->update();
+    if (!m_analysis.Follow(m_ctx.workspace.document))
+        return;
+    m_view->update();
+    // The overlay asked for cannot follow a document with too few pressures: said once
+    // for each such document, as the plot tells of an invalid value.
+    const PressureAnalysis *analysis = m_analysis.Current();
+    if (m_analysis.ShowsAnalysis() && analysis && !analysis->IsUsable())
+        TellTooFewObservations(*analysis);
 }
 
 void MapWindow::DropCheckMarks()
