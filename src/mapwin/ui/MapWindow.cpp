@@ -204,11 +204,11 @@ void MapWindow::RefreshMapWindow()
         DropCheckMarks();
     }
     const PlotResult plotted = m_picture.Plot(1);
-    FollowDocumentInAnalysis();
     m_unstored = false;
     UpdateCaption();
     m_view->SetDate(MapWindowLabels::DateOf(m_ctx.workspace.document));
     m_view->RepaintCanvas();
+    FollowDocumentInAnalysis();
 
     if (loadError.isEmpty()) {
         m_loadProblemTold = false;
