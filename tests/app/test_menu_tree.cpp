@@ -1,6 +1,7 @@
 // The main window's menu tree and the commands of the View, Manual and Window menus.
 #include "app/AppTestFixture.h"
 
+#include "app/MainCommandTable.h"
 #include "app/MainMenuTable.h"
 #include "app/MainWindow.h"
 #include "mapwin/DrawCommands.h"
@@ -254,6 +255,27 @@ private slots:
         inMenu.sort();
         inTable.sort();
         QCOMPARE(inMenu, inTable);
+    }
+
+    // Every command item outside the Draw menu has one row in the main window's command
+    // table, and every row there names a command item: an item without its row would do
+    // nothing, a row with a misspelt item would run for no item.
+    void commandItemsAreTheMainCommands()
+    {
+        QStringList inMenu;
+        bool inDraw = false;
+        for (const MainMenuItem &item : MainMenuItems()) {
+            if (item.level == 0)
+                inDraw = QStringView(item.name) == u"Drawline";
+            else if (!inDraw && item.kind == MainMenuItem::Command)
+                inMenu << QString::fromUtf16(item.name);
+        }
+        QStringList inTable;
+        for (const MainCommand &command : MainCommands())
+            inTable << QString::fromUtf16(command.item);
+        inMenu.sort();
+        inTable.sort();
+        QCOMPARE(inTable, inMenu);
     }
 
     void commandsWithoutTheirWindowDoNothing()
