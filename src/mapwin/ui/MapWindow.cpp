@@ -10,11 +10,11 @@
 #include "services/AppContext.h"
 #include "services/PromptTexts.h"
 #include "services/Prompts.h"
+#include "services/WindowActivation.h"
 #include "services/WindowNames.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -77,6 +77,12 @@ MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
     m_ctx.RefreshMapWindow = [this] { RefreshMapWindow(); };
     m_ctx.DrawCommand = [this](const QString &item) { DrawCommand(item); };
     UpdateMapCommands();
+
+    // Leaving the map stores the picture and entering reloads it; another program taking the
+    // focus does both too, so that the strokes reach the work picture file meanwhile.
+    auto *activation = new WindowActivation(*this, WindowActivation::ProgramAway::EndsTurn);
+    connect(activation, &WindowActivation::Activated, this, &MapWindow::Activated);
+    connect(activation, &WindowActivation::Deactivated, this, &MapWindow::Deactivated);
 }
 
 MapWindow::~MapWindow()
@@ -106,24 +112,6 @@ void MapWindow::ConnectToArea()
     m_sub = sub;
     // The map window opens maximised.
     sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
-    // The area's activation signal follows the active child window only; the window
-    // state of a child also changes when the whole program loses activation (a message
-    // box, another program), which must not store and reload the map.
-    if (QMdiArea *area = sub->mdiArea()) {
-        connect(area, &QMdiArea::subWindowActivated, this, &MapWindow::OnSubWindowActivated);
-        if (area->activeSubWindow() == sub)
-            Activated();
-    }
-}
-
-void MapWindow::OnSubWindowActivated(QMdiSubWindow *window)
-{
-    if (m_closed)
-        return;
-    if (window && window == m_sub)
-        Activated();
-    else
-        Deactivated();
 }
 
 void MapWindow::Activated()

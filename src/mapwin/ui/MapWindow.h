@@ -95,7 +95,6 @@ protected:
 
 private:
     void ConnectToArea();
-    void OnSubWindowActivated(QMdiSubWindow *window);
     void Activated();
     void Deactivated();
     // Stores the picture (unless a map print captures the window) and draws the plotted
