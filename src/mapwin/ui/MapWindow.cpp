@@ -119,7 +119,7 @@ void MapWindow::Activated()
     if (m_active)
         return;
     m_active = true;
-    RefreshMapWindow();
+    Refresh(History::DropIfReplaced);
     m_ctx.menus->MapWindowActive(true);
     m_ctx.workspace.values.ActiveWindowCode = WindowNames::MapWindowCode();
 }
@@ -178,15 +178,16 @@ void MapWindow::DrawPlottedLayer()
     m_view->RepaintCanvas(m_canvas.TakeDirtyRect());
 }
 
-void MapWindow::RefreshMapWindow()
+void MapWindow::Refresh(History history)
 {
     if (m_refreshing)
         return;
     m_refreshing = true;
     m_sketcher.CancelRubberBand();
-    const QString loadError = m_picture.Load();
-    if (m_picture.FoundNewFile())
+    const MapPicture::Loaded loaded = m_picture.Load();
+    if (loaded.file == MapPicture::WorkFile::Replaced && history == History::DropIfReplaced)
         m_history.Clear();
+    const QString &loadError = loaded.error;
     const PlotResult plotted = m_picture.Plot(1);
     m_unstored = false;
     UpdateCaption();
@@ -350,7 +351,7 @@ void MapWindow::OnFocus(Qt::FocusReason reason)
     // stored when the window is left and reloaded when it is entered again.
     if (m_unstored || m_refreshing || !m_active)
         return;
-    RefreshMapWindow();
+    Refresh(History::DropIfReplaced);
 }
 
 void MapWindow::keyPressEvent(QKeyEvent *event)
