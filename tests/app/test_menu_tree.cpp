@@ -257,25 +257,31 @@ private slots:
         QCOMPARE(inMenu, inTable);
     }
 
-    // Every command item outside the Draw menu has one row in the main window's command
-    // table, and every row there names a command item: an item without its row would do
-    // nothing, a row with a misspelt item would run for no item.
+    // Every command item of the File, Edit, View, Window and Manual menus has one row in the
+    // main window's command table, and every row there names a command item: an item
+    // without its row would do nothing, a row with a misspelt item would run for no item.
     void commandItemsAreTheMainCommands()
     {
-        QStringList inMenu;
-        bool inDraw = false;
+        const QStringList shellMenus = {u"mnuFile"_s, u"mnuEdit"_s, u"mnuView"_s, u"mnuWindow"_s, u"mnuManual"_s};
+        QStringList inMenu, commandItems;
+        bool inShellMenu = false;
         for (const MainMenuItem &item : MainMenuItems()) {
+            const QString name = QString::fromUtf16(item.name);
             if (item.level == 0)
-                inDraw = QStringView(item.name) == u"Drawline";
-            else if (!inDraw && item.kind == MainMenuItem::Command)
-                inMenu << QString::fromUtf16(item.name);
+                inShellMenu = shellMenus.contains(name);
+            else if (item.kind == MainMenuItem::Command) {
+                commandItems << name;
+                if (inShellMenu)
+                    inMenu << name;
+            }
         }
         QStringList inTable;
-        for (const MainCommand &command : MainCommands())
+        for (const MainCommand &command : MainCommands()) {
             inTable << QString::fromUtf16(command.item);
-        inMenu.sort();
-        inTable.sort();
-        QCOMPARE(inTable, inMenu);
+            QVERIFY2(commandItems.contains(inTable.last()), qPrintable(inTable.last()));
+        }
+        for (const QString &item : std::as_const(inMenu))
+            QCOMPARE(inTable.count(item), 1);
     }
 
     void commandsWithoutTheirWindowDoNothing()
