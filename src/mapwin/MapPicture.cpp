@@ -44,21 +44,22 @@ MapPicture::Loaded MapPicture::Load()
     const QString path = m_ws.folders.WorkPicturePath();
     QImage &image = m_canvas.Image();
     const FileStamp stamp = StampOfWorkFile();
-    m_plotted.reset(); // the canvas gets the bare picture
-    if (m_unwritten) {
-        if (stamp == m_unwritten->over) {
-            image = m_unwritten->picture;
-            Write(m_unwritten->picture); // still failing: kept for the next time
+    m_state.plotted.reset(); // the canvas gets the bare picture
+    if (m_state.unwritten) {
+        if (stamp == m_state.unwritten->over) {
+            image = m_state.unwritten->picture;
+            Write(m_state.unwritten->picture); // still failing: kept for the next time
             m_canvas.TakeDirtyRect();
             return {WorkFile::Own, {}};
         }
-        m_unwritten.reset(); // the file was replaced since: it wins
+        m_state.unwritten.reset(); // the file was replaced since: it wins
     }
-    const WorkFile found = stamp == m_known.stamp ? WorkFile::Own : WorkFile::Replaced;
+    const WorkFile found = stamp == m_state.known.stamp ? WorkFile::Own : WorkFile::Replaced;
     const QSize size = image.isNull() ? kCanvasPixels : image.size();
-    if (stamp.node != 0 && found == WorkFile::Own && !m_known.pixels.isNull() && m_known.pixels.size() == size) {
+    if (stamp.node != 0 && found == WorkFile::Own && !m_state.known.pixels.isNull() &&
+        m_state.known.pixels.size() == size) {
         // The file is the one this picture wrote or read last: its pixels are at hand.
-        image = m_known.pixels;
+        image = m_state.known.pixels;
         m_canvas.TakeDirtyRect();
         return {found, {}};
     }
@@ -94,7 +95,7 @@ MapPicture::Loaded MapPicture::Load()
         image = fresh;
     }
     m_canvas.TakeDirtyRect();
-    m_known = {stamp, loaded.isNull() ? QImage() : image};
+    m_state.known = {stamp, loaded.isNull() ? QImage() : image};
     if (loaded.isNull())
         return {found, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), readError)};
     return {found, {}};
@@ -103,7 +104,7 @@ MapPicture::Loaded MapPicture::Load()
 PlotResult MapPicture::Plot(qint16 mode)
 {
     if (mode == 0) {
-        std::optional<WeatherDocument> plotted = std::exchange(m_plotted, std::nullopt);
+        std::optional<WeatherDocument> plotted = std::exchange(m_state.plotted, std::nullopt);
         // Erasing what the changed document would draw instead would black out hand
         // drawing where nothing was plotted.
         if (plotted && !(*plotted == m_ws.document))
@@ -111,7 +112,7 @@ PlotResult MapPicture::Plot(qint16 mode)
         return PlotWeatherMap(m_canvas, m_ws.document, Files(), 0, m_ws.values.DrawingColour);
     }
     const PlotResult result = PlotWeatherMap(m_canvas, m_ws.document, Files(), mode, m_ws.values.DrawingColour);
-    m_plotted = m_ws.document; // as the pass left it (it completes short pressures)
+    m_state.plotted = m_ws.document; // as the pass left it (it completes short pressures)
     return result;
 }
 
@@ -127,10 +128,10 @@ QString MapPicture::Write(const QImage &image)
     if (err.isEmpty())
         err = WriteImageAtomically(image, m_ws.folders.WorkPicturePath(), "BMP");
     if (err.isEmpty()) {
-        m_known = {StampOfWorkFile(), image}; // before the reset: image may be the unwritten picture
-        m_unwritten.reset();
-    } else if (!m_unwritten || &image != &m_unwritten->picture) {
-        m_unwritten = Unwritten{image.copy(), StampOfWorkFile()};
+        m_state.known = {StampOfWorkFile(), image}; // before the reset: image may be the unwritten picture
+        m_state.unwritten.reset();
+    } else if (!m_state.unwritten || &image != &m_state.unwritten->picture) {
+        m_state.unwritten = State::Unwritten{image.copy(), StampOfWorkFile()};
     }
     return err;
 }

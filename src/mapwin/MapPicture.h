@@ -71,36 +71,38 @@ private:
     FileStamp StampOfWorkFile() const;
     QString Write(const QImage &image);
 
-    // The picture's state is three parts, m_plotted (the document whose plotted layer the
-    // canvas shows), m_known (the work file as last written or read here, with its pixels
-    // when at hand) and m_unwritten (the picture of a store whose write failed, with the
-    // file it was to replace). Each step changes them so ("-": unchanged; "file": the work
-    // file's stamp at the time):
+    // The picture's state: what the canvas shows over the bare picture, what is known of
+    // the work file, and a picture still to be written. Each step changes it so ("-":
+    // unchanged; "file": the work file's stamp at the time):
     //
-    //   step                          m_plotted  m_known                    m_unwritten     Load tells
-    //   Plot(draw)                    document   -                          -
-    //   Plot(erase)                   none       -                          -
-    //   a write succeeds              -          file, pixels written       none
-    //   a write fails                 -          -                          picture, file
-    //   Load, m_unwritten over file   none       as its write again         as its write    Own
-    //   Load, file is m_known's       none       file, pixels from memory   none            Own
-    //                                            or read (none: unreadable)
-    //   Load, any other file          none       file, pixels read          none            Replaced
-    //                                            (none: unreadable)
-    struct KnownFile
+    //   step                         plotted    known                      unwritten       Load tells
+    //   Plot(draw)                   document   -                          -
+    //   Plot(erase)                  none       -                          -
+    //   a write succeeds             -          file, pixels written       none
+    //   a write fails                -          -                          picture, file
+    //   Load, unwritten over file    none       as its write again         as its write    Own
+    //   Load, file is known's        none       file, pixels from memory   none            Own
+    //                                           or read (none: unreadable)
+    //   Load, any other file         none       file, pixels read          none            Replaced
+    //                                           (none: unreadable)
+    struct State
     {
-        FileStamp stamp; // no file at first
-        QImage pixels;   // at the canvas size; null when not known
-    };
-    struct Unwritten
-    {
-        QImage picture;
-        FileStamp over; // the file the write was to replace
+        struct KnownFile
+        {
+            FileStamp stamp; // no file at first
+            QImage pixels;   // at the canvas size; null when not known
+        };
+        struct Unwritten
+        {
+            QImage picture;
+            FileStamp over; // the file the write was to replace
+        };
+        std::optional<WeatherDocument> plotted; // the document of the canvas's plotted layer
+        KnownFile known;                        // the work file as last written or read here
+        std::optional<Unwritten> unwritten;     // the picture of a store whose write failed
     };
 
     RasterCanvas &m_canvas;
     Workspace &m_ws;
-    std::optional<WeatherDocument> m_plotted;
-    KnownFile m_known;
-    std::optional<Unwritten> m_unwritten;
+    State m_state;
 };
