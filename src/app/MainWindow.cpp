@@ -2,10 +2,10 @@
 
 #include "app/AnalysisMenu.h"
 #include "app/AppInfo.h"
+#include "app/MainCommandTable.h"
 #include "app/MainMenuTable.h"
 #include "app/RecentDocumentsMenu.h"
 #include "app/RecoveryKeeper.h"
-#include "app/WindowArranger.h"
 #include "app/WindowPlacement.h"
 #include "mapwin/DrawCommands.h"
 #include "services/AppContext.h"
@@ -27,23 +27,6 @@
 #include <QTimer>
 
 namespace {
-// Windows opened by the View and Manual commands, by menu item.
-struct MenuWindow
-{
-    const char16_t *item;
-    QString window;
-};
-const MenuWindow kMenuWindows[] = {
-    {u"Kakuti", WindowNames::StationSheet()},  {u"Houkoku", WindowNames::ShipSheet()},
-    {u"Gyogyou", WindowNames::FisherySheet()}, {u"Tenkizu", WindowNames::MapWindow()},
-    {u"Kisyomemo", WindowNames::Memo()},       {u"mnuViewBrowser", WindowNames::Browser()},
-    {u"Mokuji_1", QStringLiteral("Manual1")},  {u"Mokuji_2", QStringLiteral("Manual2")},
-    {u"Mokuji_3", QStringLiteral("Manual3")},  {u"Mokuji_4", QStringLiteral("Manual4")},
-    {u"Mokuji_5", QStringLiteral("Manual5")},  {u"Mokuji_6", QStringLiteral("Manual6")},
-    {u"Mokuji_7", QStringLiteral("Manual7")},  {u"Mokuji_8", QStringLiteral("Manual8")},
-    {u"Mokuji_9", QStringLiteral("Manual9")},  {u"mnuHelpAbout", WindowNames::About()},
-};
-
 void dpiOf(const QScreen *screen, qreal &dpiX, qreal &dpiY)
 {
     dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
@@ -139,64 +122,14 @@ void MainWindow::BuildMenus()
 
 void MainWindow::ConnectCommands()
 {
-    connect(MenuAction(QStringLiteral("mnuFileExit")), &QAction::triggered, this, &QWidget::close);
-
-    // File commands, with the usual shortcuts beside the access keys.
-    const struct
-    {
-        const char16_t *item;
-        void (FileCommands::*command)();
-        QKeyCombination key; // the same on every desktop, whatever its theme offers
-    } fileCommands[] = {
-        {u"mnuFileNew", &FileCommands::New, Qt::CTRL | Qt::Key_N},
-        {u"mnuFileOpen", &FileCommands::Open, Qt::CTRL | Qt::Key_O},
-        {u"mnuFileClose", &FileCommands::Close, QKeyCombination()},
-        {u"mnuFileSave", &FileCommands::Save, Qt::CTRL | Qt::Key_S},
-        {u"mnuFileSaveAs", &FileCommands::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
-    };
-    for (const auto &entry : fileCommands) {
-        QAction *action = MenuAction(QString::fromUtf16(entry.item));
-        if (entry.key != QKeyCombination())
-            action->setShortcut(entry.key);
-        connect(action, &QAction::triggered, this, [this, command = entry.command] { (m_fileCommands.*command)(); });
+    for (const MainCommand &command : MainCommands()) {
+        QAction *action = MenuAction(QString::fromUtf16(command.item));
+        if (command.key != QKeyCombination())
+            action->setShortcut(command.key);
+        connect(action, &QAction::triggered, this, [this, run = command.run] { run(*this); });
     }
     new RecentDocumentsMenu(*Menu(QStringLiteral("mnuFileRecent")), m_fileCommands); // owned by its menu
-    const struct
-    {
-        const char16_t *item;
-        PrintWhat what;
-    } printCommands[] = {
-        {u"Print_All", PrintWhat::All},       {u"Print_Kakuti", PrintWhat::Stations},
-        {u"Print_Houkoku", PrintWhat::Ships}, {u"Print_Gyogyou", PrintWhat::Fishery},
-        {u"Print_Memo", PrintWhat::Memo},
-    };
-    for (const auto &entry : printCommands) {
-        connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
-                [this, what = entry.what] { m_printCommands.Print(what); });
-    }
-
-    connect(MenuAction(QStringLiteral("Print_Tenkizu")), &QAction::triggered, this, [this] { m_mapPrint.Start(); });
-
-    // No shortcuts here: the memo's text box keeps its own Ctrl+Z, Ctrl+X, Ctrl+C and Ctrl+V.
-    const struct
-    {
-        const char16_t *item;
-        void (EditCommands::*command)();
-    } editCommands[] = {
-        {u"mnuEditUndo", &EditCommands::Undo},     {u"mnuEditCut", &EditCommands::Cut},
-        {u"mnuEditCopy", &EditCommands::Copy},     {u"mnuEditPaste", &EditCommands::Paste},
-        {u"mnuEditDelete", &EditCommands::Delete},
-    };
-    for (const auto &entry : editCommands) {
-        connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
-                [this, command = entry.command] { (m_editCommands.*command)(); });
-    }
-
-    for (const MenuWindow &entry : kMenuWindows) {
-        const QString window = entry.window;
-        connect(MenuAction(QString::fromUtf16(entry.item)), &QAction::triggered, this,
-                [this, window] { ShowWindow(window, true); });
-    }
+    connect(Menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, &MainWindow::RebuildWindowList);
 
     // The Draw menu's commands, carried out by the map window while it is open.
     for (const DrawCommands::Item &item : DrawCommands::kItems) {
@@ -210,33 +143,20 @@ void MainWindow::ConnectCommands()
                 action->setChecked(!action->isChecked());
             m_ctx.DrawCommand(name);
         });
-    }
-    // Shown only: the map window handles these keys itself (with Ctrl+Shift+Z and Ctrl+=
-    // besides), and a shortcut of the main window would take them from it and from the
-    // memo's text box. A widget shortcut of a menu item waits for the menu bar to have the
-    // focus, which the map never gives it.
-    for (const DrawCommands::Item &item : DrawCommands::kItems) {
-        if (item.key == QKeyCombination())
-            continue;
-        QAction *action = MenuAction(QString::fromUtf16(item.name));
-        action->setShortcut(item.key);
-        action->setShortcutContext(Qt::WidgetShortcut);
+        // Shown only: the map window handles these keys itself (with Ctrl+Shift+Z and Ctrl+=
+        // besides), and a shortcut of the main window would take them from it and from the
+        // memo's text box. A widget shortcut of a menu item waits for the menu bar to have the
+        // focus, which the map never gives it.
+        if (item.key != QKeyCombination()) {
+            action->setShortcut(item.key);
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
     }
 
     // The sheets read the check mark; the settings store keeps it for the next run.
     QAction *keypadAdvance = MenuAction(KeypadAdvance::kMenuItem);
     keypadAdvance->setChecked(KeypadAdvance::Stored());
     connect(keypadAdvance, &QAction::toggled, this, [](bool on) { KeypadAdvance::Store(on); });
-
-    connect(MenuAction(QStringLiteral("mnuWindowCascade")), &QAction::triggered, this,
-            [this] { WindowArranger::Cascade(*m_mdi); });
-    connect(MenuAction(QStringLiteral("mnuWindowTileHorizontal")), &QAction::triggered, this,
-            [this] { WindowArranger::TileHorizontally(*m_mdi); });
-    connect(MenuAction(QStringLiteral("mnuWindowTileVertical")), &QAction::triggered, this,
-            [this] { WindowArranger::TileVertically(*m_mdi); });
-    connect(MenuAction(QStringLiteral("mnuWindowArrangeIcons")), &QAction::triggered, this,
-            [this] { WindowArranger::ArrangeIcons(*m_mdi); });
-    connect(Menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, &MainWindow::RebuildWindowList);
 }
 
 void MainWindow::RebuildWindowList()

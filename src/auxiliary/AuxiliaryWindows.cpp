@@ -25,7 +25,7 @@ void RegisterAuxiliaryWindows(AppContext &ctx)
         const ManualPage page = *ManualPages::Find(index);
         const QString picture = folders.DataFile(ManualPages::PictureFileName(index));
         ctx.windows.Register(
-            ManualPages::WindowName(index),
+            WindowNames::ManualPage(index),
             {WindowRegistry::Kind::Child, [page, picture] { return new ManualPageWindow(page, picture); }, {}});
     }
 

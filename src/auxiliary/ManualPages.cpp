@@ -17,11 +17,6 @@ const ManualPage *ManualPages::Find(int index)
     return &kPages[index - 1];
 }
 
-QString ManualPages::WindowName(int index)
-{
-    return QStringLiteral("Manual%1").arg(index);
-}
-
 QString ManualPages::PictureFileName(int index)
 {
     return QStringLiteral("MANUAL%1.PNG").arg(index);

@@ -3,7 +3,7 @@
 #include <QSize>
 #include <QString>
 
-// The nine pages of the built-in manual, one window each ("Manual1" to "Manual9").
+// The nine pages of the built-in manual, one window each (WindowNames::ManualPage).
 struct ManualPage
 {
     int index;          // 1 to 9, the item of the manual contents menu
@@ -21,8 +21,6 @@ inline constexpr int kSmallStepTwips = 200;
 // The page with this index, or nullptr for an index outside 1 to 9.
 const ManualPage *Find(int index);
 
-// "Manual3" for 3.
-QString WindowName(int index);
 // "MANUAL3.PNG" for 3: the page picture's file name in the data folder.
 QString PictureFileName(int index);
 

@@ -12,6 +12,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -37,29 +39,29 @@ MapPicture::FileStamp MapPicture::StampOfWorkFile() const
     return stamp;
 }
 
-QString MapPicture::Load()
+MapPicture::Loaded MapPicture::Load()
 {
     const QString path = m_ws.folders.WorkPicturePath();
     QImage &image = m_canvas.Image();
     const FileStamp stamp = StampOfWorkFile();
-    m_foundNewFile = !(stamp == m_known);
-    m_hasPlot = false; // the canvas gets the bare picture
-    if (!m_unwritten.isNull()) {
-        if (stamp == m_unwrittenOver) {
-            m_foundNewFile = false;
-            image = m_unwritten;
-            Write(m_unwritten); // still failing: kept for the next time
+    m_state.plotted.reset(); // the canvas gets the bare picture
+    if (m_state.unwritten) {
+        if (stamp == m_state.unwritten->over) {
+            image = m_state.unwritten->picture;
+            Write(m_state.unwritten->picture); // still failing: kept for the next time
             m_canvas.TakeDirtyRect();
-            return {};
+            return {WorkFile::Own, {}};
         }
-        m_unwritten = QImage(); // the file was replaced since: it wins
+        m_state.unwritten.reset(); // the file was replaced since: it wins
     }
+    const WorkFile found = stamp == m_state.known.stamp ? WorkFile::Own : WorkFile::Replaced;
     const QSize size = image.isNull() ? kCanvasPixels : image.size();
-    if (stamp.node != 0 && stamp == m_known && !m_inFile.isNull() && m_inFile.size() == size) {
+    if (stamp.node != 0 && found == WorkFile::Own && !m_state.known.pixels.isNull() &&
+        m_state.known.pixels.size() == size) {
         // The file is the one this picture wrote or read last: its pixels are at hand.
-        image = m_inFile;
+        image = m_state.known.pixels;
         m_canvas.TakeDirtyRect();
-        return {};
+        return {found, {}};
     }
 
     // Read with a limit and from regular files only: a FIFO or device in its place must
@@ -93,27 +95,24 @@ QString MapPicture::Load()
         image = fresh;
     }
     m_canvas.TakeDirtyRect();
-    m_known = stamp;
-    m_inFile = loaded.isNull() ? QImage() : image;
+    m_state.known = {stamp, loaded.isNull() ? QImage() : image};
     if (loaded.isNull())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), readError);
-    return {};
+        return {found, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), readError)};
+    return {found, {}};
 }
 
 PlotResult MapPicture::Plot(qint16 mode)
 {
     if (mode == 0) {
-        const bool stale = m_hasPlot && !(m_plotted == m_ws.document);
-        m_hasPlot = false;
+        std::optional<WeatherDocument> plotted = std::exchange(m_state.plotted, std::nullopt);
         // Erasing what the changed document would draw instead would black out hand
         // drawing where nothing was plotted.
-        if (stale)
-            return PlotWeatherMap(m_canvas, m_plotted, Files(), 0, m_ws.values.DrawingColour);
+        if (plotted && !(*plotted == m_ws.document))
+            return PlotWeatherMap(m_canvas, *plotted, Files(), 0, m_ws.values.DrawingColour);
         return PlotWeatherMap(m_canvas, m_ws.document, Files(), 0, m_ws.values.DrawingColour);
     }
     const PlotResult result = PlotWeatherMap(m_canvas, m_ws.document, Files(), mode, m_ws.values.DrawingColour);
-    m_plotted = m_ws.document; // as the pass left it (it completes short pressures)
-    m_hasPlot = true;
+    m_state.plotted = m_ws.document; // as the pass left it (it completes short pressures)
     return result;
 }
 
@@ -131,12 +130,10 @@ QString MapPicture::Write(const QImage &image)
         // never takes the work picture as it is.
         err = WriteImageAtomically(image, m_ws.folders.WorkPicturePath(), "BMP", -1, Durability::NotDurable);
     if (err.isEmpty()) {
-        m_unwritten = QImage();
-        m_known = StampOfWorkFile();
-        m_inFile = image;
-    } else if (&image != &m_unwritten) {
-        m_unwritten = image.copy();
-        m_unwrittenOver = StampOfWorkFile();
+        m_state.known = {StampOfWorkFile(), image}; // before the reset: image may be the unwritten picture
+        m_state.unwritten.reset();
+    } else if (!m_state.unwritten || &image != &m_state.unwritten->picture) {
+        m_state.unwritten = State::Unwritten{image.copy(), StampOfWorkFile()};
     }
     return err;
 }

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 class RasterCanvas;
 struct Workspace;
 
@@ -17,15 +19,28 @@ struct Workspace;
 class MapPicture
 {
 public:
+    // What Load found in the work file's place.
+    enum class WorkFile {
+        Own,      // the file this picture wrote or loaded last, or none as before
+        Replaced, // a file another command put there (a new or opened document, erase-all)
+    };
+    struct Loaded
+    {
+        WorkFile file = WorkFile::Own;
+        QString error; // why the file could not be read (the canvas is blank); empty on success
+    };
+
     MapPicture(RasterCanvas &canvas, Workspace &workspace) : m_canvas(canvas), m_ws(workspace) {}
 
     // Replaces the canvas's image with the work picture, at the canvas size: a smaller
     // picture is padded with black, a larger one cut. A file this picture wrote or read
     // itself and nobody replaced since is taken from memory. A missing or unreadable file gives
-    // a blank (black) canvas and the reason; an empty text on success.
+    // a blank (black) canvas and the reason.
     // After a store that could not write the file, the picture it meant to write is
     // loaded instead (and written again), for as long as nobody else has replaced the file.
-    QString Load();
+    // Whether the caller's undo history still fits the canvas is the caller's decision; Load
+    // tells it whether the file was replaced.
+    Loaded Load();
 
     // The plot pass over the document in draw mode (non-zero) or erase mode (0). When the
     // document has changed since the canvas's plotted layer was drawn (a sheet stored its
@@ -43,16 +58,6 @@ public:
     // The installed data files the plot pass reads.
     PlotFiles Files() const;
 
-    // True when the last Load found a work file that this picture neither wrote nor
-    // loaded before: another command replaced it (a new or opened document).
-    bool FoundNewFile() const { return m_foundNewFile; }
-    // Takes the work file as it is now for one of this picture's own (erase-all).
-    void AdoptWorkFile()
-    {
-        m_known = StampOfWorkFile();
-        m_inFile = QImage(); // its pixels are not known here
-    }
-
 private:
     // What identifies the work file's state: a replaced file no longer matches.
     struct FileStamp
@@ -66,13 +71,38 @@ private:
     FileStamp StampOfWorkFile() const;
     QString Write(const QImage &image);
 
+    // The picture's state: what the canvas shows over the bare picture, what is known of
+    // the work file, and a picture still to be written. Each step changes it so ("-":
+    // unchanged; "file": the work file's stamp at the time):
+    //
+    //   step                         plotted    known                      unwritten       Load tells
+    //   Plot(draw)                   document   -                          -
+    //   Plot(erase)                  none       -                          -
+    //   a write succeeds             -          file, pixels written       none
+    //   a write fails                -          -                          picture, file
+    //   Load, unwritten over file    none       as its write again         as its write    Own
+    //   Load, file is known's        none       file, pixels from memory   none            Own
+    //                                           or read (none: unreadable)
+    //   Load, any other file         none       file, pixels read          none            Replaced
+    //                                           (none: unreadable)
+    struct State
+    {
+        struct KnownFile
+        {
+            FileStamp stamp; // no file at first
+            QImage pixels;   // at the canvas size; null when not known
+        };
+        struct Unwritten
+        {
+            QImage picture;
+            FileStamp over; // the file the write was to replace
+        };
+        std::optional<WeatherDocument> plotted; // the document of the canvas's plotted layer
+        KnownFile known;                        // the work file as last written or read here
+        std::optional<Unwritten> unwritten;     // the picture of a store whose write failed
+    };
+
     RasterCanvas &m_canvas;
     Workspace &m_ws;
-    WeatherDocument m_plotted; // the document of the plotted layer on the canvas
-    bool m_hasPlot = false;    // the canvas shows a plotted layer
-    QImage m_unwritten;        // the picture of a store whose write failed
-    FileStamp m_unwrittenOver;
-    FileStamp m_known; // the work file as last written or loaded here
-    QImage m_inFile;   // its pixels at the canvas size, when known
-    bool m_foundNewFile = false;
+    State m_state;
 };

@@ -46,6 +46,11 @@ inline QString About()
 {
     return QStringLiteral("frmAbout");
 }
+// The manual's pages, "Manual1" to "Manual9", by the number of their chapter.
+inline QString ManualPage(int chapter)
+{
+    return QStringLiteral("Manual%1").arg(chapter);
+}
 
 // ActiveWindowCode of the document windows.
 inline QString StationSheetCode()

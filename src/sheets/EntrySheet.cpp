@@ -2,15 +2,15 @@
 
 #include "document/Workspace.h"
 #include "services/AppContext.h"
+#include "services/WindowActivation.h"
 #include "sheets/KeypadAdvance.h"
-#include "sheets/MdiActivation.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 
 EntrySheet::EntrySheet(AppContext &ctx, const QString &name, const QString &windowCode, QWidget *parent)
     : QWidget(parent), m_ctx(ctx), m_scale(TwipScale::ForScreen()), m_name(name), m_windowCode(windowCode),
-      m_activation(new MdiActivation(*this))
+      m_activation(new WindowActivation(*this, WindowActivation::ProgramAway::KeepsTurn))
 {
     setWindowTitle(name);
     setAccessibleName(name);
@@ -20,9 +20,9 @@ EntrySheet::EntrySheet(AppContext &ctx, const QString &name, const QString &wind
     setPalette(colours);
     setFocusPolicy(Qt::NoFocus);
 
-    connect(m_activation, &MdiActivation::Activated, this, &EntrySheet::OnActivated);
-    connect(m_activation, &MdiActivation::Deactivated, this, &EntrySheet::OnDeactivated);
-    connect(m_activation, &MdiActivation::Closing, this, &EntrySheet::OnDeactivated);
+    connect(m_activation, &WindowActivation::Activated, this, &EntrySheet::OnActivated);
+    connect(m_activation, &WindowActivation::Deactivated, this, &EntrySheet::OnDeactivated);
+    connect(m_activation, &WindowActivation::Closing, this, &EntrySheet::OnDeactivated);
     connect(qApp, &QApplication::focusChanged, this, &EntrySheet::OnFocusChanged);
 }
 

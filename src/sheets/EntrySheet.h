@@ -7,13 +7,14 @@
 #include <QWidget>
 
 struct AppContext;
-class MdiActivation;
+class WindowActivation;
 
 // What the entry sheets share as child windows of the main window: the dark green
 // background, the caption with the document's path, the window code in ActiveWindowCode
 // while the sheet is the active child, and the keyboard focus that comes back to where
 // the user left it. A sheet fills itself in Activate and stores itself in Deactivate,
-// which runs when another child window takes over and when the sheet is closed.
+// which runs when another child window takes over and when the sheet is closed
+// (WindowActivation, which also says in what order).
 class EntrySheet : public QWidget, public DocumentView
 {
     Q_OBJECT
@@ -51,7 +52,7 @@ private:
 
     QString m_name;
     QString m_windowCode;
-    MdiActivation *m_activation;
+    WindowActivation *m_activation;
     QPointer<QWidget> m_firstFocus;
     QPointer<QWidget> m_lastFocus;
 };

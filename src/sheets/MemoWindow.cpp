@@ -3,10 +3,10 @@
 #include "document/SheetVocabulary.h"
 #include "document/Workspace.h"
 #include "services/AppContext.h"
+#include "services/WindowActivation.h"
 #include "services/WindowNames.h"
 
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -42,6 +42,14 @@ MemoWindow::MemoWindow(AppContext &ctx, QWidget *parent) : QWidget(parent), m_ct
     const qreal dpiY = logicalDpiY();
     resize(ToPixels(kInitialWidthTwips, dpiX), ToPixels(kInitialHeightTwips, dpiY));
     LayOut();
+
+    auto *activation = new WindowActivation(*this, WindowActivation::ProgramAway::EndsTurn);
+    connect(activation, &WindowActivation::Activated, this, &MemoWindow::Activated);
+    connect(activation, &WindowActivation::Deactivated, this, &MemoWindow::Deactivated);
+    connect(activation, &WindowActivation::Closing, this, [this] {
+        if (m_active)
+            Deactivated();
+    });
 }
 
 void MemoWindow::LayOut()
@@ -80,25 +88,6 @@ void MemoWindow::UpdateCaption()
     const QString caption = DocumentCaption(SheetVocabulary::kMemoWindow, m_ctx.workspace.values.DocumentPath);
     setWindowTitle(caption);
     setAccessibleName(caption);
-}
-
-bool MemoWindow::event(QEvent *event)
-{
-    // Activation among the child windows arrives as a state change of the frame around us.
-    if (event->type() == QEvent::ParentChange) {
-        auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
-        if (frame && frame != m_frame) {
-            m_frame = frame;
-            connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
-                const bool active = now.testFlag(Qt::WindowActive);
-                if (active && !m_active)
-                    Activated();
-                else if (!active && m_active)
-                    Deactivated();
-            });
-        }
-    }
-    return QWidget::event(event);
 }
 
 void MemoWindow::Activated()

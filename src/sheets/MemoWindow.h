@@ -2,17 +2,16 @@
 
 #include "services/DocumentView.h"
 
-#include <QPointer>
 #include <QWidget>
 
 struct AppContext;
-class QMdiSubWindow;
 class QPlainTextEdit;
 
 // The weather memo (WindowNames::Memo()): a free-text notepad that shows the
 // document's memo. It is filled from the document whenever it becomes the active child
 // window and copies its text back when another window becomes active, when it closes and
-// when the document is saved. While it is active the Edit menu works on its text box.
+// when the document is saved (WindowActivation: the program losing the focus ends its
+// turn as well). While it is active the Edit menu works on its text box.
 class MemoWindow : public QWidget, public DocumentView
 {
     Q_OBJECT
@@ -31,7 +30,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void Activated();
@@ -40,6 +38,5 @@ private:
 
     AppContext &m_ctx;
     QPlainTextEdit *m_text;
-    QPointer<QMdiSubWindow> m_frame; // the frame whose activation we follow
     bool m_active = false;
 };

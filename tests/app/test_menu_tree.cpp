@@ -1,6 +1,7 @@
 // The main window's menu tree and the commands of the View, Manual and Window menus.
 #include "app/AppTestFixture.h"
 
+#include "app/MainCommandTable.h"
 #include "app/MainMenuTable.h"
 #include "app/MainWindow.h"
 #include "mapwin/DrawCommands.h"
@@ -261,6 +262,33 @@ private slots:
         inMenu.sort();
         inTable.sort();
         QCOMPARE(inMenu, inTable);
+    }
+
+    // Every command item of the File, Edit, View, Window and Manual menus has one row in the
+    // main window's command table, and every row there names a command item: an item
+    // without its row would do nothing, a row with a misspelt item would run for no item.
+    void commandItemsAreTheMainCommands()
+    {
+        const QStringList shellMenus = {u"mnuFile"_s, u"mnuEdit"_s, u"mnuView"_s, u"mnuWindow"_s, u"mnuManual"_s};
+        QStringList inMenu, commandItems;
+        bool inShellMenu = false;
+        for (const MainMenuItem &item : MainMenuItems()) {
+            const QString name = QString::fromUtf16(item.name);
+            if (item.level == 0)
+                inShellMenu = shellMenus.contains(name);
+            else if (item.kind == MainMenuItem::Command) {
+                commandItems << name;
+                if (inShellMenu)
+                    inMenu << name;
+            }
+        }
+        QStringList inTable;
+        for (const MainCommand &command : MainCommands()) {
+            inTable << QString::fromUtf16(command.item);
+            QVERIFY2(commandItems.contains(inTable.last()), qPrintable(inTable.last()));
+        }
+        for (const QString &item : std::as_const(inMenu))
+            QCOMPARE(inTable.count(item), 1);
     }
 
     void commandsWithoutTheirWindowDoNothing()

@@ -10,11 +10,11 @@
 #include "services/AppContext.h"
 #include "services/PromptTexts.h"
 #include "services/Prompts.h"
+#include "services/WindowActivation.h"
 #include "services/WindowNames.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -78,6 +78,12 @@ MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
     m_ctx.DrawCommand = [this](const QString &item) { DrawCommand(item); };
     SetUpAnalysis();
     UpdateMapCommands();
+
+    // Leaving the map stores the picture and entering reloads it; another program taking the
+    // focus does both too, so that the strokes reach the work picture file meanwhile.
+    auto *activation = new WindowActivation(*this, WindowActivation::ProgramAway::EndsTurn);
+    connect(activation, &WindowActivation::Activated, this, &MapWindow::Activated);
+    connect(activation, &WindowActivation::Deactivated, this, &MapWindow::Deactivated);
 }
 
 MapWindow::~MapWindow()
@@ -108,24 +114,6 @@ void MapWindow::ConnectToArea()
     m_sub = sub;
     // The map window opens maximised.
     sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
-    // The area's activation signal follows the active child window only; the window
-    // state of a child also changes when the whole program loses activation (a message
-    // box, another program), which must not store and reload the map.
-    if (QMdiArea *area = sub->mdiArea()) {
-        connect(area, &QMdiArea::subWindowActivated, this, &MapWindow::OnSubWindowActivated);
-        if (area->activeSubWindow() == sub)
-            Activated();
-    }
-}
-
-void MapWindow::OnSubWindowActivated(QMdiSubWindow *window)
-{
-    if (m_closed)
-        return;
-    if (window && window == m_sub)
-        Activated();
-    else
-        Deactivated();
 }
 
 void MapWindow::Activated()
@@ -133,7 +121,7 @@ void MapWindow::Activated()
     if (m_active)
         return;
     m_active = true;
-    RefreshMapWindow();
+    Refresh(History::DropIfReplaced);
     m_ctx.menus->MapWindowActive(true);
     m_ctx.workspace.values.ActiveWindowCode = WindowNames::MapWindowCode();
 }
@@ -192,17 +180,19 @@ void MapWindow::DrawPlottedLayer()
     m_view->RepaintCanvas(m_canvas.TakeDirtyRect());
 }
 
-void MapWindow::RefreshMapWindow()
+void MapWindow::Refresh(History history)
 {
     if (m_refreshing)
         return;
     m_refreshing = true;
     m_sketcher.CancelRubberBand();
-    const QString loadError = m_picture.Load();
-    if (m_picture.FoundNewFile()) {
-        m_history.Clear();
-        DropCheckMarks();
+    const MapPicture::Loaded loaded = m_picture.Load();
+    if (loaded.file == MapPicture::WorkFile::Replaced) {
+        if (history == History::DropIfReplaced)
+            m_history.Clear();
+        DropCheckMarks(); // they describe a drawing that is no longer there
     }
+    const QString &loadError = loaded.error;
     const PlotResult plotted = m_picture.Plot(1);
     m_unstored = false;
     UpdateCaption();
@@ -370,7 +360,7 @@ void MapWindow::OnFocus(Qt::FocusReason reason)
     // stored when the window is left and reloaded when it is entered again.
     if (m_unstored || m_refreshing || !m_active)
         return;
-    RefreshMapWindow();
+    Refresh(History::DropIfReplaced);
 }
 
 void MapWindow::keyPressEvent(QKeyEvent *event)

@@ -39,10 +39,18 @@ public:
     // "天気図  （ファイル名：<DocumentPath>）".
     void UpdateCaption() override;
 
+    // What a refresh does with the undo history.
+    enum class History {
+        DropIfReplaced, // dropped when another command replaced the work picture: its steps
+                        // were drawn on the picture that is gone
+        Keep,           // kept: the refresh follows this window's own change (erase-all)
+    };
     // Loads the work picture under a fresh plot in draw mode and renews the caption and
     // the date box. A missing or unreadable picture starts a blank one (the user is told
-    // once); an invalid value stops the plot with its message.
-    void RefreshMapWindow();
+    // once); an invalid value stops the plot with its message. The undo history is dropped
+    // when another command replaced the work picture.
+    void RefreshMapWindow() { Refresh(History::DropIfReplaced); }
+    void Refresh(History history);
     // The plot in erase mode, then the canvas into the work picture. Empty text on
     // success, else the reason (nothing shown). The caller draws the plotted layer again.
     QString StoreWorkPicture();
@@ -103,7 +111,6 @@ protected:
 
 private:
     void ConnectToArea();
-    void OnSubWindowActivated(QMdiSubWindow *window);
     void Activated();
     void Deactivated();
     // Stores the picture (unless a map print captures the window) and draws the plotted

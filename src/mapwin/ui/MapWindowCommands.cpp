@@ -145,7 +145,7 @@ void MapWindow::Redraw()
         TellStoreFailure(err);
         return;
     }
-    RefreshMapWindow();
+    Refresh(History::DropIfReplaced);
 }
 
 bool MapWindow::SaveBeforeEraseAll(AppContext &ctx, QWidget *dialogParent)
@@ -178,9 +178,8 @@ void MapWindow::EraseAll()
         DrawPlottedLayer();
         return;
     }
-    m_picture.AdoptWorkFile(); // our own change: the history stays
     DropCheckMarks();
-    RefreshMapWindow();
+    Refresh(History::Keep); // the blank picture is this command's own: its step stays undoable
     m_stepDirty = m_canvas.Image().rect();
     CommitStep();
 }
