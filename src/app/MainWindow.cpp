@@ -72,6 +72,8 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     m_timer->start();
     m_ctx.menus = &m_menuState;
     m_ctx.BringDocumentUpToDate = [this] { BringDocumentUpToDate(); };
+    if (m_ctx.AttachListeningAid)
+        m_ctx.AttachListeningAid(*this);
 }
 
 MainWindow::~MainWindow()
