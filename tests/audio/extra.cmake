@@ -17,3 +17,11 @@ add_test(NAME audio_missing_codec
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/with_pulse.sh env GST_PLUGIN_FEATURE_RANK=flacdec:NONE,avdec_flac:NONE
           NIMBORA_TEST_NO_FLAC=1 $<TARGET_FILE:audio_listening> missingCodec)
 set_tests_properties(audio_missing_codec PROPERTIES ENVIRONMENT "${audio_env}" SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The real program under Xvfb with the recording open and the keys pressed in the station
+# sheet; the screenshot stays in the build folder.
+add_test(NAME audio_e2e_listening
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/with_pulse.sh bash ${CMAKE_CURRENT_LIST_DIR}/e2e_listening.sh $<TARGET_FILE:nimbora>)
+set_tests_properties(audio_e2e_listening PROPERTIES
+  ENVIRONMENT "NIMBORA_AUDIO_FIXTURES=${CMAKE_BINARY_DIR}/tests/audio;E2E_SHOT_DIR=${CMAKE_BINARY_DIR}/tests/audio"
+  SKIP_RETURN_CODE 77 TIMEOUT 180)
