@@ -17,6 +17,11 @@ add_test(NAME audio_missing_codec
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/with_pulse.sh env GST_PLUGIN_FEATURE_RANK=flacdec:NONE,avdec_flac:NONE
           NIMBORA_TEST_NO_FLAC=1 $<TARGET_FILE:audio_listening> missingCodec)
 set_tests_properties(audio_missing_codec PROPERTIES ENVIRONMENT "${audio_env}" SKIP_RETURN_CODE 77 TIMEOUT 120)
+# A system without an audio input: the recorder says so.
+add_test(NAME audio_record_without_input
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/with_pulse.sh $<TARGET_FILE:audio_listening> recordWithoutInput)
+set_tests_properties(audio_record_without_input PROPERTIES ENVIRONMENT "${audio_env};NIMBORA_TEST_NO_INPUT=1"
+                     SKIP_RETURN_CODE 77 TIMEOUT 120)
 
 # The real program under Xvfb with the recording open and the keys pressed in the station
 # sheet; the screenshot stays in the build folder.

@@ -21,10 +21,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <numbers>
+#include <unistd.h>
 
 namespace {
 QString Fixture(const QString &name)
@@ -431,6 +433,63 @@ private slots:
         QVERIFY(next.aid->Player().IsPlaying());
         COMPARE_NEAR(next.aid->Player().Position(), at - 3000, 150);
         next.aid->Player().Pause();
+    }
+
+    // Run by audio_record_without_input, on a server that offers no input: a message, and
+    // the program goes on without recording.
+    void recordWithoutInput()
+    {
+        if (!qEnvironmentVariableIsSet("NIMBORA_TEST_NO_INPUT"))
+            QSKIP("run by audio_record_without_input");
+        ShownSheet shown;
+        shown.main->MenuAction("mnuAudioRecord")->trigger();
+        QCOMPARE(shown.f.prompts.Kinds(), QStringList({"message"}));
+        QCOMPARE(shown.f.prompts.shown.first().text, AudioTexts::kNoInput);
+        QVERIFY(!shown.aid->Recorder());
+        QVERIFY(!shown.aid->Bar()->isVisible());
+        QVERIFY(shown.main->MenuAction("mnuAudioRecord")->isEnabled());
+        QVERIFY(!shown.main->MenuAction("mnuAudioRecordStop")->isEnabled());
+    }
+
+    // The work folder fills up while recording: the recording ends with a message, and what
+    // was recorded until then is in the player.
+    void recordOntoAFullDisk()
+    {
+        if (geteuid() != 0)
+            QSKIP("needs root to mount a small file system");
+        ShownSheet shown;
+        const QString folder = shown.f.workspace.folders.DocumentFolder();
+        struct Mount
+        {
+            QString at;
+            bool done = false;
+            ~Mount()
+            {
+                if (done)
+                    QProcess::execute("umount", {"-l", at});
+            }
+        } mount{folder};
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=48k", "tmpfs", folder}) != 0)
+            QSKIP("cannot mount a small file system here");
+        mount.done = true;
+
+        PlaybackEngine source;
+        QCOMPARE(source.Open(Fixture("long.wav")), QString());
+        QVERIFY(WaitLoaded(source));
+        source.Play();
+        shown.main->MenuAction("mnuAudioRecord")->trigger();
+        QVERIFY(shown.aid->Recorder());
+        const QString path = shown.aid->Recorder()->Path();
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.aid->Recorder(), 20000);
+        source.Close();
+        QCOMPARE(shown.f.prompts.Kinds(), QStringList({"message"}));
+        const QString text = shown.f.prompts.shown.first().text;
+        QVERIFY2(text.startsWith("録音に失敗しました。") && text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QCOMPARE(shown.aid->Player().Path(), path);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.aid->Player().IsLoaded() || !shown.aid->Player().IsOpen(), 10000);
+        QVERIFY2(shown.aid->Player().Duration() >= 1000,
+                 qPrintable(QString("%1 ms of %2 bytes playable").arg(shown.aid->Player().Duration()).arg(QFileInfo(path).size())));
+        shown.aid->Close();
     }
 
     // Record 3 s of a tone played into the null sink: the file is there, plays, lasts

@@ -3,6 +3,7 @@
 # and that sink's monitor as the default input, so that what is played can be recorded
 # again. Qt lists no monitor among the inputs: the monitor is given as a source of its own,
 # as a line input would be. Makes the test recordings with sox into $NIMBORA_AUDIO_FIXTURES first.
+# NIMBORA_TEST_NO_INPUT set: a server without that input.
 # Exits 77 (reported as skipped) only where the audio server cannot run at all.
 set -euo pipefail
 name=audio
@@ -43,8 +44,10 @@ trap cleanup EXIT
 cat >"$work/server.pa" <<PA
 load-module module-null-sink sink_name=nimbora_test rate=48000 channels=2
 set-default-sink nimbora_test
-load-module module-remap-source master=nimbora_test.monitor source_name=nimbora_line
-set-default-source nimbora_line
+$(if [ -z "${NIMBORA_TEST_NO_INPUT:-}" ]; then
+    echo "load-module module-remap-source master=nimbora_test.monitor source_name=nimbora_line"
+    echo "set-default-source nimbora_line"
+fi)
 load-module module-native-protocol-unix auth-anonymous=1 socket=$work/native
 PA
 mkdir -m 700 "$work/runtime" "$work/home"
