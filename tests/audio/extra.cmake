@@ -10,7 +10,8 @@ nimbora_warnings(audio_listening TEST)
 add_dependencies(audio_listening nimbora_data)
 set(audio_env "QT_QPA_PLATFORM=offscreen;NIMBORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};NIMBORA_BINARY_DIR=${CMAKE_BINARY_DIR};NIMBORA_AUDIO_FIXTURES=${CMAKE_BINARY_DIR}/tests/audio")
 add_test(NAME audio_listening COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/with_pulse.sh $<TARGET_FILE:audio_listening>)
-set_tests_properties(audio_listening PROPERTIES ENVIRONMENT "${audio_env}" SKIP_RETURN_CODE 77 TIMEOUT 300)
+# Alone: its checks of pace and length need a sink that is fed in time.
+set_tests_properties(audio_listening PROPERTIES ENVIRONMENT "${audio_env}" SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
 # A system without a FLAC decoder (both of GStreamer's ranked out): the message names the
 # missing part.
 add_test(NAME audio_missing_codec
@@ -29,4 +30,4 @@ add_test(NAME audio_e2e_listening
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/with_pulse.sh bash ${CMAKE_CURRENT_LIST_DIR}/e2e_listening.sh $<TARGET_FILE:nimbora>)
 set_tests_properties(audio_e2e_listening PROPERTIES
   ENVIRONMENT "NIMBORA_AUDIO_FIXTURES=${CMAKE_BINARY_DIR}/tests/audio;E2E_SHOT_DIR=${CMAKE_BINARY_DIR}/tests/audio"
-  SKIP_RETURN_CODE 77 TIMEOUT 180)
+  SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE)

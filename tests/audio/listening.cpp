@@ -377,10 +377,13 @@ private slots:
         QTest::keyClick(shown.grid, Qt::Key_F9);
         QVERIFY(player.IsPlaying());
         QTest::qWait(500);
+        const qint64 heard = player.Position();
         QTest::keyClick(shown.grid, Qt::Key_F8);
-        COMPARE_NEAR(player.Position(), 5500, 400);
+        COMPARE_NEAR(player.Position(), heard + 5000, 100);
+        QTest::qWait(300);
+        const qint64 later = player.Position();
         QTest::keyClick(shown.grid, Qt::Key_F7);
-        COMPARE_NEAR(player.Position(), 500, 400);
+        COMPARE_NEAR(player.Position(), later - 5000, 100);
         QTest::keyClick(shown.grid, Qt::Key_F9);
         QVERIFY(!player.IsPlaying());
         QCOMPARE(shown.Cells(), before);
