@@ -17,12 +17,15 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 
 namespace {
 const QString kPauseRewindKey = QStringLiteral("Audio/PauseRewindSeconds");
 const QString kSpeedKey = QStringLiteral("Audio/Speed");
 const QString kVolumeKey = QStringLiteral("Audio/Volume");
+const QString kConfirmButton = QStringLiteral("CR");
 } // namespace
 
 ListeningAid::ListeningAid(AppContext &ctx, QMainWindow &window, const QString &marksFolder)
@@ -202,10 +205,20 @@ QString ListeningAid::SheetKey(const SheetGrid &grid)
 
 bool ListeningAid::eventFilter(QObject *watched, QEvent *event)
 {
+    // Seen before the sheet acts and moves on to the next row.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
             if (auto *grid = qobject_cast<SheetGrid *>(watched))
+                OnRowConfirmed(*grid);
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        // The keypad's "CR" confirms the row of the grid that keeps the focus meanwhile.
+        const auto *button = qobject_cast<QPushButton *>(watched);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (button && button->text() == kConfirmButton && mouse->button() == Qt::LeftButton &&
+            button->rect().contains(mouse->position().toPoint())) {
+            if (auto *grid = qobject_cast<SheetGrid *>(QApplication::focusWidget()))
                 OnRowConfirmed(*grid);
         }
     }

@@ -18,6 +18,7 @@
 #include <QAudioSource>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
@@ -267,6 +268,7 @@ private slots:
         const double frequency = DominantFrequency(heard, (first + last) / 2 - Capture::kRate / 4,
                                                    Capture::kRate / 2, Capture::kRate);
         COMPARE_NEAR(frequency, 440, 440 * 0.02);
+        qInfo("%d %%: %.3f s heard, %.0f Hz", speed, seconds, frequency);
     }
 
     // Files that cannot be played: a clear message, nothing open.
@@ -405,11 +407,20 @@ private slots:
             QVERIFY(WaitLoaded(player));
             player.Seek(4000);
             player.Play();
+            QPushButton *confirm = nullptr;
+            for (QPushButton *button : shown.main->ChildWindow(WindowNames::StationSheet())->findChildren<QPushButton *>())
+                confirm = button->text() == "CR" ? button : confirm;
+            QVERIFY(confirm);
             for (const int row : {2, 5, 7}) {
                 QTest::qWait(1500);
-                shown.grid->SetCurrentCell(row, 1);
+                shown.grid->SetCurrentCell(row, 2);
                 const qint64 at = player.Position();
-                QTest::keyClick(shown.grid, Qt::Key_Return);
+                // Enter, or the keypad's "CR" for the second row.
+                if (row == 5)
+                    QTest::mouseClick(confirm, Qt::LeftButton);
+                else
+                    QTest::keyClick(shown.grid, Qt::Key_Return);
+                QVERIFY(shown.grid->Row() != row || shown.grid->Col() != 2); // the sheet moved on
                 marks.append({row, at});
             }
             for (const auto &[row, at] : marks) {
