@@ -100,8 +100,9 @@ QString BulletinRecorder::Start(const QString &folder)
     if (m_recorder.error() != QMediaRecorder::NoError)
         return AudioTexts::kRecordNotStarted.arg(m_recorder.errorString());
 
-    // The level meter listens to the same input beside the recorder.
-    m_levelSource = new QAudioSource(device, LevelFormat(), this);
+    // The level meter listens to the same input beside the recorder. Without a parent: its
+    // platform part takes the source's parent as its own and would be deleted twice.
+    m_levelSource = new QAudioSource(device, LevelFormat());
     m_levelSource->setBufferSize(3200);
     m_levelDevice = m_levelSource->start();
     if (m_levelDevice)
