@@ -54,9 +54,7 @@ Setup &TheSetup()
 }
 
 // Most of the time goes to the two Barnes passes; the rest to the contours, the highs and
-// lows, and the vertices' way to latitude, longitude and map units. Calls into the maths
-// library were seen to take several times longer after Qt's raster drawing had run (the
-// AVX registers' upper halves left in use), which makes the figure vary by up to half.
+// lows, and the vertices' way to latitude, longitude and map units.
 void BM_AnalysePressure(benchmark::State &state)
 {
     Setup &s = TheSetup();
@@ -151,6 +149,11 @@ void BM_PaintAnalysis(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PaintAnalysis)->Unit(benchmark::kMillisecond);
+
+// The analysis and the check again, now that Qt has drawn in this process as it has in the
+// program's (see UpperVectorState.h).
+BENCHMARK(BM_AnalysePressure)->Name("BM_AnalysePressure/AfterDrawing")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckMap)->Name("BM_CheckMap/AfterDrawing")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,16 +1,20 @@
 // The map window's costs on the sample document: a window switch (store the picture,
-// reload it, the erase and draw passes) and one freehand segment with its repaint.
+// reload it, the erase and draw passes), one freehand segment with its repaint, and the
+// analysis overlay painted by the view.
 // Runs on the offscreen platform unless another is set.
 #include "document/AtomicFile.h"
 #include "document/DocumentFile.h"
 #include "document/WorkPicture.h"
 #include "document/Workspace.h"
+#include "mapwin/MapAnalysisOverlay.h"
 #include "mapwin/MapPicture.h"
 #include "mapwin/MapSketcher.h"
 #include "mapwin/ui/MapCanvasView.h"
 #include "plot/RasterCanvas.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,17 +67,19 @@ void BM_WindowSwitch(benchmark::State &state)
 }
 BENCHMARK(BM_WindowSwitch)->Unit(benchmark::kMillisecond);
 
-// Its parts: writing the work picture (without the erase pass) and loading it.
+// Its parts: writing the work picture (without the erase pass) and loading it. The switch
+// writes it without a sync (Arg 0); a durable write (Arg 1), as a save's, for comparison.
 void BM_WritePicture(benchmark::State &state)
 {
     Setup &s = setup();
     RasterCanvas canvas;
+    const Durability durability = state.range(0) == 0 ? Durability::NotDurable : Durability::Durable;
     for (auto _ : state) {
-        if (!WriteImageAtomically(canvas.Image(), s.ws.folders.WorkPicturePath(), "BMP").isEmpty())
+        if (!WriteImageAtomically(canvas.Image(), s.ws.folders.WorkPicturePath(), "BMP", -1, durability).isEmpty())
             state.SkipWithError("work picture not written");
     }
 }
-BENCHMARK(BM_WritePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Loading a work file written elsewhere (decoding it); a file the window wrote itself
 // is taken from memory.
@@ -126,6 +132,56 @@ void BM_FreehandSegment(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FreehandSegment)->Unit(benchmark::kMicrosecond);
+
+// A whole repaint of the map at zoom 1 without (0) and with (1) the analysis overlay of
+// the sample: suggested isobars with their labels, highs and lows. The overlay's share is
+// the difference (target 2 ms). With 2, the repaint of 24 x 24 pixels that a freehand
+// segment asks for, with the overlay.
+void BM_RepaintMapWithOverlay(benchmark::State &state)
+{
+    Setup &s = setup();
+    RasterCanvas canvas;
+    MapPicture picture(canvas, s.ws);
+    picture.Load();
+    picture.Plot(1);
+    MapAnalysisOverlay overlay;
+    overlay.Follow(s.ws.document);
+    overlay.SetLayers({.isobars = true, .extrema = true});
+    MapCanvasView view(canvas);
+    if (state.range(0) != 0)
+        view.SetOverlay(
+            [&overlay](QPainter &painter, const QTransform &mapToWidget) { overlay.Paint(painter, mapToWidget); });
+    view.show();
+    // A widget paints only once its window is exposed.
+    for (int k = 0; k < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++k)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    view.repaint();
+    const QRect part = state.range(0) == 2 ? QRect(300, 200, 24, 24) : view.rect();
+    for (auto _ : state)
+        view.repaint(part);
+    state.counters["isobars"] = double(overlay.Analysis().isobars.size());
+}
+BENCHMARK(BM_RepaintMapWithOverlay)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The overlay alone, painted over a copy of the map as the view paints it at zoom 1.
+void BM_PaintOverlay(benchmark::State &state)
+{
+    Setup &s = setup();
+    RasterCanvas canvas;
+    MapPicture picture(canvas, s.ws);
+    picture.Load();
+    picture.Plot(1);
+    MapAnalysisOverlay overlay;
+    overlay.Follow(s.ws.document);
+    overlay.SetLayers({.isobars = true, .extrema = true});
+    const MapCanvasView view(canvas);
+    QImage image = canvas.Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        overlay.Paint(painter, view.MapToWidgetTransform());
+    }
+}
+BENCHMARK(BM_PaintOverlay)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "analysis/Delaunay.h"
 #include "analysis/PressureAnalysis.h"
+#include "analysis/UpperVectorState.h"
 #include "plot/MapGeometry.h"
 #include "plot/MapPalette.h"
 #include "plot/Projection.h"
@@ -188,6 +189,7 @@ int CountCrossings(const QImage &picture, QPointF from, QPointF to)
 
 MapCheck CheckMap(const PressureAnalysis &analysis, const StationPositionTable &positions, const QImage &picture)
 {
+    ClearUpperVectorState();
     MapCheck check;
     const QImage image = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
                              ? picture

@@ -2,6 +2,7 @@
 
 #include "analysis/ContourTracer.h"
 #include "analysis/PressureExtrema.h"
+#include "analysis/UpperVectorState.h"
 #include "plot/MapGeometry.h"
 #include "plot/Projection.h"
 
@@ -98,11 +99,13 @@ bool PlaceIsobarLabel(const QPolygonF &line, bool closed, QLineF &label)
 
 PressureAnalysis AnalysePressure(const WeatherDocument &doc, const AnalysisSettings &settings)
 {
+    ClearUpperVectorState();
     return AnalyseObservations(CollectObservations(doc, {.centres = settings.centres}), settings);
 }
 
 PressureAnalysis AnalyseObservations(ObservationSet observations, const AnalysisSettings &settings)
 {
+    ClearUpperVectorState();
     PressureAnalysis a;
     a.settings = settings;
     a.observations = std::move(observations);

@@ -66,6 +66,12 @@ constexpr MainMenuItem kItems[] = {
     {1, K::Command,   u"mnuDrawZoomIn",           u"拡大"},
     {1, K::Command,   u"mnuDrawZoomOut",          u"縮小"},
     {1, K::Command,   u"mnuDrawZoomReset",        u"等倍"},
+    {0, K::Menu,      u"mnuAnalysis",             u"解析(&A)"}, // AnalysisCommands
+    {1, K::Check,     u"mnuAnalysisIsobars",      u"等圧線の候補(&I)"},
+    {1, K::Check,     u"mnuAnalysisCentres",      u"高気圧・低気圧(&H)"},
+    {1, K::Separator, u"mnuAnalysisBar1",         nullptr},
+    {1, K::Command,   u"mnuAnalysisCheck",        u"天気図を点検(&C)"},
+    {1, K::Command,   u"mnuAnalysisClearMarks",   u"点検の印を消す(&E)"},
     {0, K::Menu,      u"mnuAudio",                u"音声(&O)"}, // the listening aid (ListeningAid)
     {1, K::Command,   u"mnuAudioOpen",            u"録音を開く(&O)..."},
     {1, K::Separator, u"mnuAudioBar1",            nullptr},

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/AnalysisMenu.h"
 #include "app/AppInfo.h"
 #include "app/MainMenuTable.h"
 #include "app/RecentDocumentsMenu.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, [this] { m_mapPrint.OnTimer(); });
     m_timer->start();
     m_ctx.menus = &m_menuState;
+    ConnectAnalysisMenu(*this, m_ctx);
     m_ctx.BringDocumentUpToDate = [this] { BringDocumentUpToDate(); };
     if (m_ctx.AttachListeningAid)
         m_ctx.AttachListeningAid(*this);

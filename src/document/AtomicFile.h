@@ -47,11 +47,24 @@ private:
     bool m_failed = false;
 };
 
+// How far a write goes before it returns.
+enum class Durability {
+    // As AtomicFile: the data and the new name are on the disk, and survive a power cut.
+    Durable,
+    // As atomic for every reader and against a crash of the program, but nothing is synced:
+    // after a power cut the old file, the new one or (on some file systems) an empty one
+    // may be found. Only for a scratch file whose content the program keeps durably
+    // elsewhere, and which is never read back as it is after a restart.
+    NotDurable,
+};
+
 // Writes bytes to path atomically. Returns an empty text, or the reason for the user
 // (naming shownPath when given).
-QString WriteFileAtomically(const QString &path, const QByteArray &bytes, const QString &shownPath = QString());
+QString WriteFileAtomically(const QString &path, const QByteArray &bytes, const QString &shownPath = QString(),
+                            Durability durability = Durability::Durable);
 
 // Encodes image in format ("BMP", "PNG") in memory and writes it to path
 // atomically; quality as QImage::save takes it (-1 the format's default). Returns an
 // empty text, or the reason for the user.
-QString WriteImageAtomically(const QImage &image, const QString &path, const char *format, int quality = -1);
+QString WriteImageAtomically(const QImage &image, const QString &path, const char *format, int quality = -1,
+                             Durability durability = Durability::Durable);

@@ -127,7 +127,9 @@ QString MapPicture::Write(const QImage &image)
 {
     QString err = m_ws.folders.EnsureWorkFolders();
     if (err.isEmpty())
-        err = WriteImageAtomically(image, m_ws.folders.WorkPicturePath(), "BMP");
+        // Not synced: a save and the recovery pair keep the drawing durably, and a start
+        // never takes the work picture as it is.
+        err = WriteImageAtomically(image, m_ws.folders.WorkPicturePath(), "BMP", -1, Durability::NotDurable);
     if (err.isEmpty()) {
         m_unwritten = QImage();
         m_known = StampOfWorkFile();

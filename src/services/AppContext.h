@@ -43,6 +43,10 @@ struct AppContext
     // RegisterAppWindows). For "EnMode" the check mark must be as it was before the click;
     // the command inverts it.
     std::function<void(const QString &item)> DrawCommand;
+    // Carries out an Analysis menu command by item name ("mnuAnalysisIsobars", ...): set by
+    // the map window while it is open, empty otherwise (the menu is off then). A check
+    // item's mark has already changed when it is called; the command follows the mark.
+    std::function<void(const QString &item)> AnalysisCommand;
     // The eraser is the chosen tool (Draw > "消去(&E)"); any other tool item ends it. Kept
     // like the tool itself, so that a map window opened later starts with the eraser.
     bool EraserChosen = false;

@@ -7,13 +7,15 @@ const QString kView = QStringLiteral("mnuView");
 const QString kWindow = QStringLiteral("mnuWindow");
 const QString kDraw = QStringLiteral("Drawline");
 const QString kEdit = QStringLiteral("mnuEdit");
+// The Analysis menu works on the map window only; it follows the window's activation.
+const QString kAnalysis = QStringLiteral("mnuAnalysis");
 } // namespace
 
 void MenuState::DocumentClosed()
 {
     for (const QString &name : kFileItemsNeedingDocument)
         SetEnabled(name, false);
-    for (const QString &name : {kView, kWindow, kDraw, kEdit})
+    for (const QString &name : {kView, kWindow, kDraw, kEdit, kAnalysis})
         SetEnabled(name, false);
 }
 
@@ -29,17 +31,25 @@ void MenuState::StationSheetFilled()
     SetEnabled(kWindow, true);
     SetEnabled(kDraw, false);
     SetEnabled(kEdit, false);
+    SetEnabled(kAnalysis, false);
 }
 
 void MenuState::StationSheetActivated()
 {
     SetEnabled(kDraw, false);
     SetEnabled(kEdit, false);
+    SetEnabled(kAnalysis, false);
 }
 
 void MenuState::MapWindowActive(bool active)
 {
     SetEnabled(kDraw, active);
+    SetEnabled(kAnalysis, active);
+}
+
+void MenuState::NoMapWindow()
+{
+    SetEnabled(kAnalysis, false);
 }
 
 void MenuState::MemoWindowActive(bool active)

@@ -18,16 +18,20 @@ public:
     virtual void SetChecked(const QString &name, bool checked) = 0;
     virtual bool IsChecked(const QString &name) const = 0;
 
-    // File > Close: the file items that need a document, View, Window, Draw and Edit off.
+    // File > Close: the file items that need a document, View, Window, Draw, Edit and
+    // Analysis off.
     void DocumentClosed();
     // File > New and Open: the file items that need a document on again.
     void DocumentOpened();
-    // Filling the station sheet: View and Window on, Draw and Edit off.
+    // Filling the station sheet: View and Window on, Draw, Edit and Analysis off.
     void StationSheetFilled();
-    // The station sheet became the active window: Draw and Edit off.
+    // The station sheet became the active window: Draw, Edit and Analysis off.
     void StationSheetActivated();
-    // The map window's activation (true) and deactivation (false): the Draw menu.
+    // The map window's activation (true) and deactivation (false): the Draw and Analysis menus.
     void MapWindowActive(bool active);
+    // Start-up, before any map window: the Analysis menu off (the Draw menu stays on: its
+    // tool items choose the tool the map window opens with).
+    void NoMapWindow();
     // The memo window's activation (true), deactivation and closing (false): the Edit menu.
     void MemoWindowActive(bool active);
 

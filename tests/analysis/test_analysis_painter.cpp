@@ -112,6 +112,37 @@ private slots:
         QVERIFY(Lit(all, all.rect()) >= Lit(isobars, isobars.rect()));
     }
 
+    // No label covers another (the sample has crowded places): of two isobars labelled at
+    // the same place, one keeps its label; the centres' marks come first.
+    void labelsDoNotOverlap()
+    {
+        PressureAnalysis analysis = m_analysis;
+        const QTransform toPixels = QTransform::fromScale(kPixelsPerUnitX, kPixelsPerUnitY);
+        const std::size_t alone = AnalysisLabelBoxes(analysis, toPixels).size();
+        QVERIFY(alone > analysis.extrema.size() * 2);
+        for (const Isobar &isobar : m_analysis.isobars) {
+            if (!isobar.labelled)
+                continue;
+            analysis.isobars.push_back(isobar);
+        }
+        const std::vector<QRectF> boxes = AnalysisLabelBoxes(analysis, toPixels);
+        QCOMPARE(boxes.size(), alone);
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                QVERIFY(!boxes[a].intersects(boxes[b]));
+        // A label on a centre's mark gives way to the mark.
+        if (!m_analysis.extrema.empty()) {
+            PressureAnalysis onMark = m_analysis;
+            Isobar isobar;
+            isobar.hPa = 1000;
+            isobar.labelled = true;
+            const QPointF at = m_analysis.extrema.front().map;
+            isobar.label = QLineF(at - QPointF(6, 0), at + QPointF(6, 0));
+            onMark.isobars.insert(onMark.isobars.begin(), isobar);
+            QCOMPARE(AnalysisLabelBoxes(onMark, toPixels).size(), AnalysisLabelBoxes(m_analysis, toPixels).size());
+        }
+    }
+
     void findings()
     {
         MapCheck check;

@@ -13,15 +13,11 @@ sample=${2:?}
 command -v iconv >/dev/null || { echo "e2e: iconv is missing" >&2; exit 1; }
 e2e_name=e2e-crash-recovery
 source "$(dirname "$0")/../support/xvfb_session.sh"
+source "$(dirname "$0")/crash_recovery_steps.sh"
 
 start_xvfb
 export NIMBORA_NO_START_PAGE=1
-mkdir -p "$work/docs"
-original=$work/docs/original.nbf
-cp "$sample" "$original"
-cp "$(dirname "$sample")/$(basename "$sample" .nbf).BMP" "$work/docs/original.BMP"
-cp "$original" "$work/original.copy"
-recovery=$work/prog/TENKIZU/RECOVERY.nbf
+prepare_original "$sample"
 
 start_nimbora "$nimbora" "$original"
 main=$(wait_for_window "$main_title" 30) || fail "no main window"
@@ -52,22 +48,8 @@ sleep 0.5
 xdotool type "memo after the rows"
 sleep 3.5
 [ -f "$recovery" ] || fail "no recovery pair after typing"
-kill -KILL "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
-
-start_nimbora "$nimbora"
-main=$(wait_for_window "$main_title" 30) || fail "no main window after the kill"
-question=$(wait_for_other_window 10 "$main") || fail "the restore question did not come"
-[ -n "${E2E_SHOT:-}" ] && import -window root "${E2E_SHOT%.png}-question.png"
-focus_and_keys "$question" y
-sleep 1
-# The station sheet opens maximised: its caption, in the main window's title, names the
-# original document.
-wait_for_window "（ファイル名：$original）" 10 >/dev/null || fail "the caption does not name $original"
-[ -n "${E2E_SHOT:-}" ] && import -window root "${E2E_SHOT%.png}-restored.png"
-cmp -s "$original" "$work/original.copy" || fail "the original document was written to"
-[ -f "$recovery" ] || fail "restoring removed the recovery pair before anything was saved"
+kill_nimbora
+restart_and_restore "$nimbora"
 
 # Leave through the save question, saving elsewhere: the file holds what the sheet showed.
 saved=$work/restored.nbf
@@ -76,7 +58,7 @@ focus_and_keys "$question" y
 dialog=$(wait_for_other_window 10 "$main" "$question") || fail "no save dialog"
 type_file_name "$dialog" "$saved" '! kill -0 "$pid" 2>/dev/null' || fail "nimbora did not end after saving"
 wait_for_exit 10
-cmp -s "$original" "$work/original.copy" || fail "the original document was written to"
+expect_original_untouched
 [ ! -e "$recovery" ] || fail "a normal end left the recovery pair"
 
 iconv -f CP932 -t UTF-8 "$saved" | tr -d '\r' >"$work/saved.txt"

@@ -38,3 +38,9 @@ add_test(NAME app_e2e_crash_recovery
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_crash_recovery.sh $<TARGET_FILE:nimbora>
           ${PROJECT_SOURCE_DIR}/data/examples/winter.nbf)
 set_tests_properties(app_e2e_crash_recovery PROPERTIES TIMEOUT 120)
+# The same with strokes on the map, stored by leaving the map for the memo: Yes brings back
+# the work picture as it was stored before the kill, pixel for pixel.
+add_test(NAME app_e2e_crash_recovery_map
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/e2e_crash_recovery_map.sh $<TARGET_FILE:nimbora>
+          ${PROJECT_SOURCE_DIR}/data/examples/winter.nbf)
+set_tests_properties(app_e2e_crash_recovery_map PROPERTIES TIMEOUT 120)

@@ -81,6 +81,12 @@ const QStringList kExpectedTree = {
     u"  mnuDrawZoomIn 拡大"_s,
     u"  mnuDrawZoomOut 縮小"_s,
     u"  mnuDrawZoomReset 等倍"_s,
+    u"mnuAnalysis 解析(&A)"_s,
+    u"  mnuAnalysisIsobars 等圧線の候補(&I) [x]"_s,
+    u"  mnuAnalysisCentres 高気圧・低気圧(&H) [x]"_s,
+    u"  mnuAnalysisBar1 -"_s,
+    u"  mnuAnalysisCheck 天気図を点検(&C)"_s,
+    u"  mnuAnalysisClearMarks 点検の印を消す(&E)"_s,
     u"mnuAudio 音声(&O)"_s,
     u"  mnuAudioOpen 録音を開く(&O)..."_s,
     u"  mnuAudioBar1 -"_s,
@@ -124,9 +130,10 @@ const QStringList kExpectedTree = {
     u"  mnuHelpAbout ﾊﾞｰｼﾞｮﾝ情報(&A)..."_s,
 };
 
-// The map window's undo, redo and zoom items: off until a map window can act on them.
-const QStringList kMapItems = {u"mnuDrawUndo"_s, u"mnuDrawRedo"_s, u"mnuDrawZoomIn"_s, u"mnuDrawZoomOut"_s,
-                               u"mnuDrawZoomReset"_s};
+// The map window's undo, redo and zoom items and the Analysis menu: off until a map window
+// can act on them.
+const QStringList kMapItems = {u"mnuDrawUndo"_s,    u"mnuDrawRedo"_s,     u"mnuDrawZoomIn"_s,
+                               u"mnuDrawZoomOut"_s, u"mnuDrawZoomReset"_s, u"mnuAnalysis"_s};
 
 void describe(const QList<QAction *> &actions, int level, QStringList &lines, QStringList &problems)
 {

@@ -476,30 +476,39 @@ private slots:
         QCOMPARE(Snapshot(s.maps), before);
     }
 
-    // Every file the program writes goes through one atomic writer. It must never put
-    // its file in place of a folder, a FIFO or a device, also when reached through a
-    // link (that is how the work picture once replaced /dev/zero as root); a link to a
-    // regular file is written through and stays a link. Devices are not used here: a
-    // writer that went wrong would replace them.
+    // Every file the program writes goes through one atomic writer, durable or not. It
+    // must never put its file in place of a folder, a FIFO or a device, also when reached
+    // through a link (that is how the work picture once replaced /dev/zero as root); a
+    // link to a regular file is written through and stays a link, and a replaced file
+    // keeps its permissions. Devices are not used here: a writer that went wrong would
+    // replace them.
     void atomicWriteReplacesOnlyRegularFiles_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("viaLink");
-        for (const QString &kind : {u"folder"_s, u"fifo"_s, u"text"_s}) {
-            QTest::addRow("%s", qPrintable(kind)) << kind << false;
-            QTest::addRow("link to a %s", qPrintable(kind)) << kind << true;
+        QTest::addColumn<Durability>("durability");
+        for (const auto &[durability, how] :
+             {std::pair{Durability::Durable, "durable"}, std::pair{Durability::NotDurable, "not durable"}}) {
+            for (const QString &kind : {u"folder"_s, u"fifo"_s, u"text"_s}) {
+                QTest::addRow("%s, %s", how, qPrintable(kind)) << kind << false << durability;
+                QTest::addRow("%s, link to a %s", how, qPrintable(kind)) << kind << true << durability;
+            }
         }
     }
     void atomicWriteReplacesOnlyRegularFiles()
     {
         QFETCH(QString, kind);
         QFETCH(bool, viaLink);
+        QFETCH(Durability, durability);
         QTemporaryDir dir;
         const QString thing = dir.filePath(u"thing"_s);
         QVERIFY(MakeFault(thing, kind));
         const QString name = viaLink ? dir.filePath(u"NBFWORK.JPG"_s) : thing;
         if (viaLink)
             QVERIFY(QFile::link(thing, name));
+        const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        if (kind == u"text"_s)
+            QVERIFY(QFile::setPermissions(thing, permissions));
         // The type of what is there, taken now: QFileInfo would look only when asked.
         const auto typeOf = [](const QString &path) {
             struct stat status
@@ -511,12 +520,15 @@ private slots:
         QString error;
         {
             const Watchdog dog(10, QString::fromLatin1(QTest::currentDataTag()), kind == u"fifo"_s ? thing : QString());
-            error = WriteFileAtomically(name, "new bytes");
+            error = WriteFileAtomically(name, "new bytes", QString(), durability);
         }
         QCOMPARE(QFileInfo(name).isSymLink(), viaLink);
         if (kind == u"text"_s) {
             QCOMPARE(error, QString());
             QCOMPARE(ReadBytes(thing), QByteArray("new bytes"));
+            QCOMPARE(QFile::permissions(thing) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), permissions);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+                     viaLink ? 2 : 1);
             return;
         }
         QVERIFY2(error.contains(u"通常のファイルではありません"_s), qPrintable(error));
@@ -524,6 +536,37 @@ private slots:
         QCOMPARE(typeOf(thing), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
                  viaLink ? 2 : 1); // no temporary file left behind
+    }
+
+    // A full disk at every size the file can reach: either writer says so, and leaves the
+    // old file as it was and no temporary file beside it.
+    void atomicWriteOnAFullDisk_data()
+    {
+        QTest::addColumn<Durability>("durability");
+        QTest::newRow("durable") << Durability::Durable;
+        QTest::newRow("not durable") << Durability::NotDurable;
+    }
+    void atomicWriteOnAFullDisk()
+    {
+        QFETCH(Durability, durability);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(u"NBFWORK.JPG"_s);
+        const QByteArray old = WriteBitmap(name, 0xff336699, 80, 54);
+        const QByteArray bytes(64 * 1024, 'x');
+        for (const qint64 limit : {qint64(0), qint64(1), qint64(4096), bytes.size() - 1}) {
+            QString error;
+            {
+                FileSizeLimit full(limit);
+                error = WriteFileAtomically(name, bytes, QString(), durability);
+            }
+            QVERIFY2(error.contains(u"書き込めません"_s), qPrintable(u"%1 bytes: %2"_s.arg(limit).arg(error)));
+            QVERIFY2(error.contains(QDir::toNativeSeparators(name)), qPrintable(error));
+            QCOMPARE(ReadBytes(name), old);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList{u"NBFWORK.JPG"_s});
+        }
+        QCOMPARE(WriteFileAtomically(name, bytes, QString(), durability), QString());
+        QCOMPARE(ReadBytes(name), bytes);
     }
 };
 

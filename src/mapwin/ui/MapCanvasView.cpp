@@ -1,6 +1,7 @@
 #include "mapwin/ui/MapCanvasView.h"
 
 #include "mapwin/MapWindowLabels.h"
+#include "plot/MapGeometry.h"
 #include "plot/RasterCanvas.h"
 
 #include <QLabel>
@@ -118,6 +119,12 @@ QPointF MapCanvasView::WidgetToMap(QPointF widgetPos) const
     return {px / kPixelsPerUnitX, py / kPixelsPerUnitY};
 }
 
+QTransform MapCanvasView::MapToWidgetTransform() const
+{
+    const double z = m_zoom;
+    return {kPixelsPerUnitX * z, 0.0, 0.0, kPixelsPerUnitY * z, 0.5 * z, 0.5 * z};
+}
+
 QPoint MapCanvasView::MapToWidget(float x, float y) const
 {
     return RasterCanvas::ToPixel(x, y) * m_zoom;
@@ -146,6 +153,11 @@ void MapCanvasView::paintEvent(QPaintEvent *event)
         painter.fillRect(r, Ground());
 
     MapWindowLabels::PaintInsetFrame(painter, m_zoom);
+    if (m_overlay && !m_paper) {
+        // A stroke repaints a few pixels at a time: the overlay leaves out what lies elsewhere.
+        painter.setClipRect(exposed);
+        m_overlay(painter, MapToWidgetTransform());
+    }
 }
 
 void MapCanvasView::mousePressEvent(QMouseEvent *event)

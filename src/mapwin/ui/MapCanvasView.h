@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QList>
+#include <QTransform>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class RasterCanvas;
@@ -33,6 +35,14 @@ public:
     // The printed look: the fixed labels and the surroundings of the image on white
     // instead of black (the map print whitens the image itself).
     void SetPaperLook(bool paper);
+
+    // Painted over the canvas at the view's magnification, never into it, and not in the
+    // paper look (the map print takes the view as it then looks). mapToWidget turns map
+    // units into widget pixels, a map point landing on the centre of its canvas pixel. The
+    // painter is clipped to the part being repainted. None by default.
+    using Overlay = std::function<void(QPainter &painter, const QTransform &mapToWidget)>;
+    void SetOverlay(Overlay overlay) { m_overlay = std::move(overlay); }
+    QTransform MapToWidgetTransform() const;
 
     // A pointer position in widget pixels as map units, and back (the pixel whose
     // centre is nearest). Exact: MapToWidget(WidgetToMap(p)) == p at magnification 1.
@@ -69,4 +79,5 @@ private:
     MapWindowLabels::DateTexts m_date;
     int m_wheelRest = 0;      // wheel turn towards the next zoom step, eighths of a degree
     QList<QLabel *> m_labels; // in the order of MapWindowLabels::Layout
+    Overlay m_overlay;
 };

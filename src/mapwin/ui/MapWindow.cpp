@@ -76,6 +76,7 @@ MapWindow::MapWindow(AppContext &ctx, QWidget *parent)
     };
     m_ctx.RefreshMapWindow = [this] { RefreshMapWindow(); };
     m_ctx.DrawCommand = [this](const QString &item) { DrawCommand(item); };
+    SetUpAnalysis();
     UpdateMapCommands();
 }
 
@@ -84,6 +85,7 @@ MapWindow::~MapWindow()
     m_ctx.StoreWorkPicture = nullptr;
     m_ctx.RefreshMapWindow = nullptr;
     m_ctx.DrawCommand = DrawCommandWithoutWindow(m_ctx);
+    m_ctx.AnalysisCommand = nullptr;
     m_ctx.menus->MapCommandsChanged({});
 }
 
@@ -197,13 +199,16 @@ void MapWindow::RefreshMapWindow()
     m_refreshing = true;
     m_sketcher.CancelRubberBand();
     const QString loadError = m_picture.Load();
-    if (m_picture.FoundNewFile())
+    if (m_picture.FoundNewFile()) {
         m_history.Clear();
+        DropCheckMarks();
+    }
     const PlotResult plotted = m_picture.Plot(1);
     m_unstored = false;
     UpdateCaption();
     m_view->SetDate(MapWindowLabels::DateOf(m_ctx.workspace.document));
     m_view->RepaintCanvas();
+    FollowDocumentInAnalysis();
 
     if (loadError.isEmpty()) {
         m_loadProblemTold = false;
@@ -273,6 +278,7 @@ void MapWindow::NoteDrawn(const QRect &dirty)
         return;
     m_unstored = true;
     m_stepDirty |= dirty;
+    DropCheckMarks();
     m_view->RepaintCanvas(dirty);
 }
 
@@ -305,6 +311,7 @@ void MapWindow::Undo()
     m_picture.Plot(0);
     m_history.Undo(m_canvas);
     m_picture.Plot(1);
+    DropCheckMarks();
     m_canvas.TakeDirtyRect();
     m_unstored = true;
     m_view->RepaintCanvas();
@@ -318,6 +325,7 @@ void MapWindow::Redo()
     m_picture.Plot(0);
     m_history.Redo(m_canvas);
     m_picture.Plot(1);
+    DropCheckMarks();
     m_canvas.TakeDirtyRect();
     m_unstored = true;
     m_view->RepaintCanvas();

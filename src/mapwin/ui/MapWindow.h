@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mapwin/MapAnalysisOverlay.h"
 #include "mapwin/MapPicture.h"
 #include "mapwin/MapSketcher.h"
 #include "mapwin/SketchHistory.h"
@@ -23,8 +24,8 @@ class QScrollArea;
 // again under a fresh plot when it becomes active (see MapPicture).
 //
 // While open, the window serves the context's map hooks (StoreWorkPicture,
-// RefreshMapWindow) and the Draw menu's commands (DrawCommand); it clears them when it
-// goes. One map window at a time.
+// RefreshMapWindow), the Draw menu's commands (DrawCommand) and the Analysis menu's
+// (AnalysisCommand); it clears them when it goes. One map window at a time.
 class MapWindow : public QWidget, public DocumentView
 {
     Q_OBJECT
@@ -55,6 +56,13 @@ public:
     // EraserChosen), which the map window uses when it opens; the erase-all asks its
     // question and makes the work picture blank, which needs no window.
     static std::function<void(const QString &)> DrawCommandWithoutWindow(AppContext &ctx);
+
+    // A command of the Analysis menu, by item name (AnalysisCommands): the check items show
+    // or hide the suggested isobars and the highs and lows as their marks say; the map
+    // check marks its findings over the map and tells them in one message; the last item
+    // takes the marks off. The overlay is painted by the view, never into the canvas.
+    void AnalysisCommand(const QString &item);
+    const MapAnalysisOverlay &AnalysisOverlay() const { return m_analysis; }
 
     // Opens the value pad for a right click at (x, y) map units, stamps what was
     // confirmed, then stores the picture and draws the plotted layer again.
@@ -130,6 +138,18 @@ private:
     // Tells the menus what undo, redo and the zoom can do now.
     void UpdateMapCommands();
 
+    // The analysis assistant (MapWindowAnalysis.cpp).
+    void SetUpAnalysis();
+    AnalysisLayers LayersOfMenu() const;
+    void ShowAnalysisLayers();
+    void CheckHandIsobars();
+    // The hand drawing changed: the check's marks no longer describe it.
+    void DropCheckMarks();
+    void FollowDocumentInAnalysis();
+    void TellTooFewObservations(const PressureAnalysis &analysis);
+    // The canvas as the work picture holds it: without the plotted layer.
+    QImage WorkPictureNow();
+
     AppContext &m_ctx;
     RasterCanvas m_canvas;
     MapPicture m_picture;
@@ -139,6 +159,7 @@ private:
     QScrollArea *m_scroll;
     MapCanvasView *m_view;
     QPointer<QMdiSubWindow> m_sub;
+    MapAnalysisOverlay m_analysis;
 
     bool m_active = false;
     bool m_closed = false;

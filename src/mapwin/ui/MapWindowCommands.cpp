@@ -179,6 +179,7 @@ void MapWindow::EraseAll()
         return;
     }
     m_picture.AdoptWorkFile(); // our own change: the history stays
+    DropCheckMarks();
     RefreshMapWindow();
     m_stepDirty = m_canvas.Image().rect();
     CommitStep();
