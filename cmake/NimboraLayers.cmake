@@ -5,7 +5,7 @@
 set(NIMBORA_LAYERS core services windows shell)
 set(NIMBORA_LAYER_FOLDERS_core document plot analysis mapwin)
 set(NIMBORA_LAYER_FOLDERS_services services)
-set(NIMBORA_LAYER_FOLDERS_windows sheets mapwin/ui auxiliary)
+set(NIMBORA_LAYER_FOLDERS_windows sheets mapwin/ui auxiliary audio)
 set(NIMBORA_LAYER_FOLDERS_shell app)
 set(NIMBORA_LAYER_FOLDERS_cli cli)
 

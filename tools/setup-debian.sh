@@ -5,7 +5,10 @@ set -euo pipefail
 # cups and printer-driver-cups-pdf: the print test runs its own scheduler with a virtual
 # PDF printer (tests/app/cups_print.sh); poppler-utils reads the PDFs back. libcups2-dev:
 # the program asks CUPS why a job was refused. libqhull-dev: the Delaunay triangulation of
-# the analysis assistant's map check.
+# the analysis assistant's map check. qt6-multimedia-dev, libsoundtouch-dev and the
+# GStreamer plugins: the listening aid plays MP3, AAC/M4A, Ogg Vorbis and Opus, FLAC and WAV,
+# slows speech without changing its pitch and records Ogg Opus; its tests run their own
+# PulseAudio server and make their recordings with sox and gst-launch-1.0.
 
 packages=(
   cmake g++ ninja-build pkg-config
@@ -20,6 +23,10 @@ packages=(
   desktop-file-utils appstream shared-mime-info libxml2-utils x11-utils
   dpkg-dev file groff-base
   clang libclang-rt-14-dev
+  qt6-multimedia-dev libsoundtouch-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio
+  pulseaudio pulseaudio-utils sox libsox-fmt-all gstreamer1.0-tools
 )
 
 missing=()

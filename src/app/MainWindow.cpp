@@ -57,6 +57,8 @@ MainWindow::MainWindow(AppContext &ctx, QWidget *parent)
     m_ctx.menus = &m_menuState;
     ConnectAnalysisMenu(*this, m_ctx);
     m_ctx.BringDocumentUpToDate = [this] { BringDocumentUpToDate(); };
+    if (m_ctx.AttachListeningAid)
+        m_ctx.AttachListeningAid(*this);
 }
 
 MainWindow::~MainWindow()

@@ -3,6 +3,7 @@
 #include "app/JapaneseUi.h"
 #include "app/QtPrompts.h"
 #include "app/StartUp.h"
+#include "audio/ListeningAid.h"
 #include "document/Workspace.h"
 #include "services/AppContext.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     QtPrompts prompts;
     AppContext ctx(workspace, prompts);
     RegisterAppWindows(ctx);
+    ctx.AttachListeningAid = [&ctx](QMainWindow &window) { ListeningAid::Attach(ctx, window); };
 
     StartUp startUp(ctx, StartUp::SplashMillisecondsFromEnvironment());
     if (!parser.positionalArguments().isEmpty())

@@ -7,6 +7,7 @@
 #include <functional>
 
 struct Workspace;
+class QMainWindow;
 class Prompts;
 class RecoveryHook;
 
@@ -54,6 +55,11 @@ struct AppContext
     // document and renews its caption, as saving does before it writes. Empty in tests
     // without a main window.
     std::function<void()> BringDocumentUpToDate;
+
+    // Set in main() where the program has its listening aid (the 音声 menu and its bar, in a
+    // library of its own that tests without audio do not link); the main window calls it
+    // once its menus exist. Empty in tests without it.
+    std::function<void(QMainWindow &window)> AttachListeningAid;
 
     // Keeps the recovery pair while the program runs (set at start-up; none in tests
     // without one). Told when the work is saved, opened, given up and at a normal end.

@@ -65,3 +65,16 @@ void MenuState::MapCommandsChanged(const MapCommands &can)
     SetEnabled(QStringLiteral("mnuDrawZoomOut"), can.zoomOut);
     SetEnabled(QStringLiteral("mnuDrawZoomReset"), can.zoomReset);
 }
+
+void MenuState::RecordingOpened(bool open)
+{
+    for (const char16_t *name : {u"mnuAudioPlay", u"mnuAudioBack", u"mnuAudioForward", u"mnuAudioReplayRow",
+                                 u"mnuAudioSpeed", u"mnuAudioClose"})
+        SetEnabled(QString::fromUtf16(name), open);
+}
+
+void MenuState::RecorderRunning(bool running)
+{
+    SetEnabled(QStringLiteral("mnuAudioRecord"), !running);
+    SetEnabled(QStringLiteral("mnuAudioRecordStop"), running);
+}

@@ -35,6 +35,11 @@ public:
     // The memo window's activation (true), deactivation and closing (false): the Edit menu.
     void MemoWindowActive(bool active);
 
+    // The listening aid (the 音声 menu): a recording open in the player (true) or none.
+    void RecordingOpened(bool open);
+    // The listening aid's recorder started (true) or stopped (false).
+    void RecorderRunning(bool running);
+
     // What the map window's undo, redo and zoom items of the Draw menu can do now; each
     // item is enabled only when it would act. All off while no map window is open.
     struct MapCommands

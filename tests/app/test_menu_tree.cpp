@@ -88,6 +88,29 @@ const QStringList kExpectedTree = {
     u"  mnuAnalysisBar1 -"_s,
     u"  mnuAnalysisCheck 天気図を点検(&C)"_s,
     u"  mnuAnalysisClearMarks 点検の印を消す(&E)"_s,
+    u"mnuAudio 音声(&O)"_s,
+    u"  mnuAudioOpen 録音を開く(&O)..."_s,
+    u"  mnuAudioBar1 -"_s,
+    u"  mnuAudioPlay 再生／一時停止"_s,
+    u"  mnuAudioBack 5 秒戻る"_s,
+    u"  mnuAudioForward 5 秒進む"_s,
+    u"  mnuAudioReplayRow 確定した時点から再生"_s,
+    u"  mnuAudioSpeed 速度"_s,
+    u"    mnuAudioSpeed50 50 % [x]"_s,
+    u"    mnuAudioSpeed60 60 % [x]"_s,
+    u"    mnuAudioSpeed70 70 % [x]"_s,
+    u"    mnuAudioSpeed80 80 % [x]"_s,
+    u"    mnuAudioSpeed90 90 % [x]"_s,
+    u"    mnuAudioSpeed100 100 % [x]"_s,
+    u"    mnuAudioSpeed110 110 % [x]"_s,
+    u"    mnuAudioSpeed120 120 % [x]"_s,
+    u"    mnuAudioSpeed130 130 % [x]"_s,
+    u"    mnuAudioSpeed140 140 % [x]"_s,
+    u"    mnuAudioSpeed150 150 % [x]"_s,
+    u"  mnuAudioClose 録音を閉じる"_s,
+    u"  mnuAudioBar2 -"_s,
+    u"  mnuAudioRecord 録音開始(&R)"_s,
+    u"  mnuAudioRecordStop 録音停止"_s,
     u"mnuWindow ｳｨﾝﾄﾞｳ(&W)"_s,
     u"  mnuWindowCascade 重ねて表示(&C)"_s,
     u"  mnuWindowTileHorizontal 上下に並べて表示(&H)"_s,
@@ -183,6 +206,7 @@ private slots:
         QTest::newRow("Edit") << QKeySequence(u"Alt+E"_s) << u"mnuEdit"_s;
         QTest::newRow("View") << QKeySequence(u"Alt+V"_s) << u"mnuView"_s;
         QTest::newRow("Draw") << QKeySequence(u"Alt+D"_s) << u"Drawline"_s;
+        QTest::newRow("Audio") << QKeySequence(u"Alt+O"_s) << u"mnuAudio"_s;
         QTest::newRow("Window") << QKeySequence(u"Alt+W"_s) << u"mnuWindow"_s;
         QTest::newRow("Manual") << QKeySequence(u"Alt+M"_s) << u"mnuManual"_s;
     }

@@ -32,7 +32,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = science ] || fail "Section is $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6webenginewidgets6 fonts-ipafont-gothic libc6; do
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6webenginewidgets6 fonts-ipafont-gothic libc6 \
+    libqt6multimedia6 libsoundtouch1 gstreamer1.0-plugins-good; do
     [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] || fail "Depends lacks $p: $depends"
 done
 [[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends lacks the Qt translations"
