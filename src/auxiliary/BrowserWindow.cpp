@@ -331,6 +331,9 @@ void BrowserWindow::OnAddressAsked(BrowserPage &page, const QUrl &address)
     // This browser has one window: a page that asks for a new one opens in this one.
     if (&page != m_front)
         return;
+    // The box names the address followed, as it names one typed, also where the page is
+    // refused (the message page has an address of its own).
+    m_address->setEditText(address.toString());
     m_timer.start();
     Navigate(address);
 }

@@ -152,18 +152,17 @@ class TestBrowserWindow : public QObject
     std::unique_ptr<BrowserWindow> browser;
     QTemporaryDir pageFolder;
 
-    // A page of the program's own with links to the loopback pages "a" and "b": the light view shows it.
+    // A page of the program's own with links to the loopback pages "a" and "b": the light view
+    // shows it. Written for each test: every test serves its pages on a port of its own.
     QUrl LocalStartPage()
     {
         const QString path = pageFolder.filePath(u"start.html"_s);
         QFile file(path);
-        if (!file.exists()) {
-            [&] { QVERIFY(file.open(QIODevice::WriteOnly)); }();
-            file.write(u"<html><head><title>local start</title></head><body><p><a href=\"%1\">link a</a></p>"
-                       "<p><a href=\"%2\">link b</a></p></body></html>"_s.arg(pages->Url(u"a"_s).toString(),
-                                                                               pages->Url(u"b"_s).toString())
-                           .toUtf8());
-        }
+        [&] { QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate)); }();
+        file.write(u"<html><head><title>local start</title></head><body><p><a href=\"%1\">link a</a></p>"
+                   "<p><a href=\"%2\">link b</a></p></body></html>"_s.arg(pages->Url(u"a"_s).toString(),
+                                                                           pages->Url(u"b"_s).toString())
+                       .toUtf8());
         return QUrl::fromLocalFile(path);
     }
 
@@ -451,15 +450,24 @@ private slots:
         QTest::addColumn<QByteArray>("value"); // empty: unset
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("remedy");
+        QTest::addColumn<bool>("byLink"); // the address asked for by a link of the start page, not typed
         using namespace AuxiliaryTexts;
+        const QByteArray noHelper = "/nonexistent/QtWebEngineProcess"_ba;
         QTest::newRow("root with the sandbox on")
             << "QTWEBENGINE_DISABLE_SANDBOX"_ba << QByteArray() << QString::fromUtf16(kRootWithSandbox.reason)
-            << u"QTWEBENGINE_DISABLE_SANDBOX=1"_s;
-        QTest::newRow("no helper program") << "QTWEBENGINEPROCESS_PATH"_ba << "/nonexistent/QtWebEngineProcess"_ba
-                                           << QString::fromUtf16(kNoHelper.reason) << QString::fromUtf16(kNoHelper.remedy);
+            << u"QTWEBENGINE_DISABLE_SANDBOX=1"_s << false;
+        QTest::newRow("root with the sandbox on, by a link")
+            << "QTWEBENGINE_DISABLE_SANDBOX"_ba << QByteArray() << QString::fromUtf16(kRootWithSandbox.reason)
+            << u"QTWEBENGINE_DISABLE_SANDBOX=1"_s << true;
+        QTest::newRow("no helper program") << "QTWEBENGINEPROCESS_PATH"_ba << noHelper
+                                           << QString::fromUtf16(kNoHelper.reason)
+                                           << QString::fromUtf16(kNoHelper.remedy) << false;
+        QTest::newRow("no helper program, by a link")
+            << "QTWEBENGINEPROCESS_PATH"_ba << noHelper << QString::fromUtf16(kNoHelper.reason)
+            << QString::fromUtf16(kNoHelper.remedy) << true;
         QTest::newRow("no engine data") << "QTWEBENGINE_RESOURCES_PATH"_ba << "/nonexistent"_ba
                                         << QString::fromUtf16(kNoResources.reason)
-                                        << QString::fromUtf16(kNoResources.remedy);
+                                        << QString::fromUtf16(kNoResources.remedy) << false;
     }
     void whereThePageEngineCannotStartTheWindowSaysWhyAndGoesOn()
     {
@@ -467,15 +475,23 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, reason);
         QFETCH(QString, remedy);
+        QFETCH(bool, byLink);
         if (variable == "QTWEBENGINE_DISABLE_SANDBOX" && geteuid() != 0)
             QSKIP("the sandbox refuses only root");
         std::optional<ScopedVariable> condition;
         condition.emplace(variable.constData(), value.isEmpty() ? std::nullopt : std::optional<QByteArray>(value));
 
         OpenAtLocalStart();
-        browser->AddressBox()->setEditText(pages->Url(u"a"_s).toString());
-        QTest::keyClick(browser->AddressBox(), Qt::Key_Return);
+        if (byLink) {
+            ClickLink(Light(), u"link a"_s);
+        } else {
+            browser->AddressBox()->setEditText(pages->Url(u"a"_s).toString());
+            QTest::keyClick(browser->AddressBox(), Qt::Key_Return);
+        }
         QTRY_COMPARE(browser->windowTitle(), kRefused);
+        // The box names the address asked for, however it was asked for; its list is unchanged.
+        QCOMPARE(browser->AddressBox()->currentText(), pages->Url(u"a"_s).toString());
+        QCOMPARE(browser->AddressBox()->count(), 1);
         QVERIFY(!browser->EngineStarted());
         QVERIFY(!browser->IsBusy());
         QTRY_VERIFY(!browser->StatusTimer().isActive());
@@ -493,7 +509,7 @@ private slots:
         button(*browser, u"Home"_s)->trigger();
         QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
 
-        // Allowed again, the same address opens.
+        // Allowed again, Enter in the box opens the same address.
         condition.reset();
         QTest::keyClick(browser->AddressBox(), Qt::Key_Return);
         QTRY_COMPARE(browser->windowTitle(), u"a"_s);
