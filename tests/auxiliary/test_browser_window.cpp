@@ -160,8 +160,8 @@ class TestBrowserWindow : public QObject
         QFile file(path);
         [&] { QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate)); }();
         file.write(u"<html><head><title>local start</title></head><body><p><a href=\"%1\">link a</a></p>"
-                   "<p><a href=\"%2\">link b</a></p></body></html>"_s.arg(pages->Url(u"a"_s).toString(),
-                                                                           pages->Url(u"b"_s).toString())
+                   "<p><a href=\"%2\">link b</a></p></body></html>"_s
+                       .arg(pages->Url(u"a"_s).toString(), pages->Url(u"b"_s).toString())
                        .toUtf8());
         return QUrl::fromLocalFile(path);
     }
@@ -459,14 +459,14 @@ private slots:
         QTest::newRow("root with the sandbox on, by a link")
             << "QTWEBENGINE_DISABLE_SANDBOX"_ba << QByteArray() << QString::fromUtf16(kRootWithSandbox.reason)
             << u"QTWEBENGINE_DISABLE_SANDBOX=1"_s << true;
-        QTest::newRow("no helper program") << "QTWEBENGINEPROCESS_PATH"_ba << noHelper
-                                           << QString::fromUtf16(kNoHelper.reason)
-                                           << QString::fromUtf16(kNoHelper.remedy) << false;
+        QTest::newRow("no helper program")
+            << "QTWEBENGINEPROCESS_PATH"_ba << noHelper << QString::fromUtf16(kNoHelper.reason)
+            << QString::fromUtf16(kNoHelper.remedy) << false;
         QTest::newRow("no helper program, by a link")
             << "QTWEBENGINEPROCESS_PATH"_ba << noHelper << QString::fromUtf16(kNoHelper.reason)
             << QString::fromUtf16(kNoHelper.remedy) << true;
-        QTest::newRow("no engine data") << "QTWEBENGINE_RESOURCES_PATH"_ba << "/nonexistent"_ba
-                                        << QString::fromUtf16(kNoResources.reason)
+        QTest::newRow("no engine data") << "QTWEBENGINE_RESOURCES_PATH"_ba
+                                        << "/nonexistent"_ba << QString::fromUtf16(kNoResources.reason)
                                         << QString::fromUtf16(kNoResources.remedy) << false;
     }
     void whereThePageEngineCannotStartTheWindowSaysWhyAndGoesOn()
