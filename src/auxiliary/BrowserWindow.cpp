@@ -285,7 +285,7 @@ void BrowserWindow::ShowRefusal(PageEngine::Refusal refusal, const QUrl &address
     body += QStringLiteral("<p>%1</p><p>%2</p>").arg(Text(text.remedy), Text(AuxiliaryTexts::kEngineRefusedClosing));
     m_webAhead = false;
     BringToFront(*m_light);
-    m_light->ShowMessage(Text(AuxiliaryTexts::kEngineRefusedTitle), body);
+    m_light->ShowMessage(Text(AuxiliaryTexts::kEngineRefusedTitle), body, address);
 }
 
 void BrowserWindow::BringToFront(BrowserPage &page)
@@ -313,8 +313,11 @@ void BrowserWindow::OnLoadFinished(BrowserPage &page)
 
 void BrowserWindow::OnUrlChanged(BrowserPage &page)
 {
+    if (&page != m_front)
+        return;
+    ShowAddress();
     // A jump within the page changes the address without a load: it ends the request.
-    if (&page == m_front && m_requested && !m_loading) {
+    if (m_requested && !m_loading) {
         m_requested = false;
         ShowLocationName();
     }
@@ -331,8 +334,8 @@ void BrowserWindow::OnAddressAsked(BrowserPage &page, const QUrl &address)
     // This browser has one window: a page that asks for a new one opens in this one.
     if (&page != m_front)
         return;
-    // The box names the address followed, as it names one typed, also where the page is
-    // refused (the message page has an address of its own).
+    // The box names the address followed at once, as it names one typed, while the page
+    // engine starts.
     m_address->setEditText(address.toString());
     m_timer.start();
     Navigate(address);
@@ -360,6 +363,7 @@ void BrowserWindow::GoBack()
     m_loading = false;
     m_webAhead = true;
     BringToFront(*m_light);
+    ShowAddress();
     ShowLocationName();
 }
 
@@ -378,6 +382,7 @@ void BrowserWindow::GoForward()
     } else if (m_webAhead) {
         m_webAhead = false;
         BringToFront(*m_web);
+        ShowAddress();
         ShowLocationName();
     }
 }
@@ -436,4 +441,13 @@ void BrowserWindow::ShowLocationName()
         name = m_front->Url().toString();
     // An empty caption would leave the window list without a name for this window.
     setWindowTitle(name.isEmpty() ? QStringLiteral(" ") : name);
+}
+
+void BrowserWindow::ShowAddress()
+{
+    // The box names the page in front, however it got there (Back, Forward, Home, Search, a
+    // link inside the page); its list is left as it is.
+    const QUrl address = m_front == m_light ? m_light->ShownAddress() : m_front->Url();
+    if (!address.isEmpty())
+        m_address->setEditText(address.toString());
 }

@@ -88,6 +88,7 @@ private:
     void OnTimer();
     void MarkRequested();
     void ShowLocationName();
+    void ShowAddress();
 
     Addresses m_addresses;
     QUrl m_startingAddress;

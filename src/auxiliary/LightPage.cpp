@@ -69,19 +69,25 @@ void LightPage::Reload()
     Run([this] { reload(); });
 }
 
-void LightPage::ShowMessage(const QString &title, const QString &bodyHtml)
+void LightPage::ShowMessage(const QString &title, const QString &bodyHtml, const QUrl &about)
 {
     QUrl address;
     address.setScheme(kMessageScheme);
     address.setPath(QString::number(++m_messageCount));
-    m_messages.insert(address, PageHtml(title, bodyHtml));
+    m_messages.insert(address, {PageHtml(title, bodyHtml), about});
     Run([&] { setSource(address, QTextDocument::HtmlResource); });
+}
+
+QUrl LightPage::ShownAddress() const
+{
+    const auto message = m_messages.constFind(source());
+    return message != m_messages.cend() && !message->about.isEmpty() ? message->about : source();
 }
 
 QVariant LightPage::loadResource(int type, const QUrl &name)
 {
     if (name.scheme() == kMessageScheme)
-        return m_messages.value(name);
+        return m_messages.value(name).html;
     if (type == QTextDocument::HtmlResource && name.isLocalFile() && !QFileInfo(name.toLocalFile()).isReadable()) {
         const QString title = QString::fromUtf16(AuxiliaryTexts::kFileNotFound);
         return PageHtml(title, QStringLiteral("<h2>%1</h2><p>%2</p>")

@@ -18,8 +18,12 @@ public:
     // True for the addresses this view shows itself.
     static bool CanShow(const QUrl &address);
 
-    // Shows a page of the program's own (title and body HTML) as the next entry of the history.
-    void ShowMessage(const QString &title, const QString &bodyHtml);
+    // Shows a page of the program's own (title and body HTML) as the next entry of the history;
+    // about: the address the message is about (a page that could not be shown), or none.
+    void ShowMessage(const QString &title, const QString &bodyHtml, const QUrl &about);
+    // The address a reader takes the page shown for: a message's address it is about, the
+    // page's own otherwise.
+    QUrl ShownAddress() const;
 
     QWidget *Widget() override { return this; }
     void Load(const QUrl &address, bool fetchAfresh) override;
@@ -39,7 +43,13 @@ protected:
 private:
     template <typename Step> void Run(Step step);
 
+    struct Message
+    {
+        QString html;
+        QUrl about;
+    };
+
     BrowserPageListener &m_listener;
-    QHash<QUrl, QString> m_messages;
+    QHash<QUrl, Message> m_messages;
     int m_messageCount = 0;
 };

@@ -33,7 +33,8 @@ const QString kConnecting = QString::fromUtf16(AuxiliaryTexts::kConnecting);
 const QString kRefused = QString::fromUtf16(AuxiliaryTexts::kEngineRefusedTitle);
 
 // Serves small pages on 127.0.0.1: "/<name>" answers a page titled <name>; "/slow"
-// answers only when ReleaseSlow() is called, so a load can be caught while it runs.
+// answers only when ReleaseSlow() is called, so a load can be caught while it runs; "/popup"
+// asks for a new window, "/hop" follows a link of its own.
 class LoopbackPages : public QObject
 {
 public:
@@ -81,6 +82,9 @@ private:
             m_held << socket;
         else if (path == u"popup")
             Answer(socket, path, u"<script>window.open('/opened', '_blank');</script>"_s);
+        else if (path == u"hop") // follows its own link to "landed", as a click on it does
+            Answer(socket, path,
+                   u"<a id=\"on\" href=\"/landed\">on</a><script>document.getElementById('on').click();</script>"_s);
         else
             Answer(socket, path);
     }
@@ -353,6 +357,51 @@ private slots:
         QCOMPARE(browser->AddressBox()->count(), 1);
     }
 
+    // Steps: "type <name>" (an address typed, Enter), "click <text>" (a link of the light view),
+    // or a toolbar button's key. After each, the page named in "shown" is in front, and the box
+    // names its address ("local start": the start page).
+    void theAddressBoxNamesThePageShown_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Back and Forward between the start page and the engine")
+            << QStringList{u"click link a"_s, u"Back"_s, u"Forward"_s} << QStringList{u"a"_s, u"local start"_s, u"a"_s};
+        QTest::newRow("Back and Forward within the engine")
+            << QStringList{u"type b"_s, u"type c"_s, u"Back"_s, u"Forward"_s}
+            << QStringList{u"b"_s, u"c"_s, u"b"_s, u"c"_s};
+        QTest::newRow("Search and Home from the start page")
+            << QStringList{u"Search"_s, u"Home"_s} << QStringList{u"search"_s, u"local start"_s};
+        QTest::newRow("Search and Home from the engine")
+            << QStringList{u"type b"_s, u"Search"_s, u"Home"_s} << QStringList{u"b"_s, u"search"_s, u"local start"_s};
+        QTest::newRow("a link followed inside the engine's page")
+            << QStringList{u"type hop"_s} << QStringList{u"landed"_s};
+    }
+    void theAddressBoxNamesThePageShown()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        OpenAtLocalStart();
+        const QUrl start = browser->StartingAddress();
+        QComboBox *box = browser->AddressBox();
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QString &step = steps[i];
+            if (step.startsWith(u"type "_s)) {
+                box->setEditText(pages->Url(step.mid(5)).toString());
+                QTest::keyClick(box, Qt::Key_Return);
+            } else if (step.startsWith(u"click "_s)) {
+                ClickLink(Light(), step.mid(6));
+            } else {
+                button(*browser, step)->trigger();
+            }
+            const QUrl address = shown[i] == u"local start" ? start : pages->Url(shown[i]);
+            QTRY_COMPARE(browser->windowTitle(), shown[i]);
+            QTRY_COMPARE(box->currentText(), address.toString());
+        }
+        // The list holds the starting address alone still.
+        QCOMPARE(box->count(), 1);
+        QCOMPARE(box->itemText(0), start.toString());
+    }
+
     void aPageThatDoesNotLoadLeavesTheWindowUsable()
     {
         OpenAtStart();
@@ -501,13 +550,22 @@ private slots:
         QVERIFY(shown.contains(pages->Url(u"a"_s).toString()));
         QVERIFY(pages->requests.isEmpty());
 
-        // The message is a page of the history; the window goes on as before.
+        // The message is a page of the history; the window goes on as before, and the box
+        // names the page shown, the message by the address it is about.
+        const QString start = browser->StartingAddress().toString();
         button(*browser, u"Back"_s)->trigger();
         QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
+        QCOMPARE(browser->AddressBox()->currentText(), start);
         button(*browser, u"Forward"_s)->trigger();
         QTRY_COMPARE(browser->windowTitle(), kRefused);
+        QCOMPARE(browser->AddressBox()->currentText(), pages->Url(u"a"_s).toString());
         button(*browser, u"Home"_s)->trigger();
         QTRY_COMPARE(browser->windowTitle(), u"local start"_s);
+        QCOMPARE(browser->AddressBox()->currentText(), start);
+        button(*browser, u"Back"_s)->trigger();
+        QTRY_COMPARE(browser->windowTitle(), kRefused);
+        QCOMPARE(browser->AddressBox()->currentText(), pages->Url(u"a"_s).toString());
+        QCOMPARE(browser->AddressBox()->count(), 1);
 
         // Allowed again, Enter in the box opens the same address.
         condition.reset();
