@@ -29,6 +29,8 @@ QMessageBox::Icon toQt(Prompts::Icon icon)
 
 // Every page is printed, every time. With CUPS, Qt shows its page range and page set
 // whatever the options say (the print system would pick the pages); they stay hidden.
+// Each print job orders its pages itself, so the reverse order box, which no option
+// hides, goes too, with the picture beside it that shows the order of the copies.
 class AllPagesPrintDialog : public QPrintDialog
 {
 public:
@@ -38,8 +40,10 @@ public:
     {
         QPrintDialog::setVisible(visible);
         if (visible) {
-            if (auto *range = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
-                range->hide();
+            for (const char *name : {"gbPrintRange", "reverse", "outputIcon"}) {
+                if (auto *widget = findChild<QWidget *>(QLatin1StringView(name)))
+                    widget->hide();
+            }
         }
     }
 };
@@ -104,6 +108,7 @@ int QtPrompts::AskPrint(QWidget *parent, QPrinter &printer)
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     const int copies = qMax(1, printer.copyCount());

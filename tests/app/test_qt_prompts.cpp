@@ -215,14 +215,17 @@ private slots:
     }
 
     // Where there is no printer, print to a file: the dialog offers it after the printers
-    // and writes a PDF. Page range and selection stay hidden.
+    // and writes a PDF. Page range and selection stay hidden, and so do collating and
+    // reverse order, which every print job settles itself.
     void printDialogOffersAFile()
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"print.pdf"_s);
         QString fileEntry;
         bool selectionShown = true, rangeShown = true;
+        QStringList pageOrderShown;
         whenShown<QPrintDialog>([&](QPrintDialog *dialog) {
+
             auto *printers = dialog->findChild<QComboBox *>(u"printers"_s);
             auto *fileName = dialog->findChild<QLineEdit *>(u"filename"_s);
             auto *buttons = dialog->findChild<QDialogButtonBox *>();
@@ -235,6 +238,14 @@ private slots:
             printers->setCurrentIndex(printers->count() - 1);
             QVERIFY(fileName->isVisible() && fileName->isEnabled());
             fileName->setText(pdf);
+            // After the change of printer, which sets the options up anew. The options pane
+            // may be folded away: what counts is whether they would show.
+            for (const QString &name : {u"collate"_s, u"reverse"_s, u"outputIcon"_s}) {
+                auto *widget = dialog->findChild<QWidget *>(name);
+                QVERIFY2(widget, qPrintable(name));
+                if (!widget->isHidden())
+                    pageOrderShown << name;
+            }
             buttons->button(QDialogButtonBox::Ok)->click();
         });
         QPrinter printer(QPrinter::HighResolution);
@@ -243,6 +254,7 @@ private slots:
         QCOMPARE(fileEntry, QPrintDialog::tr("Print to File (PDF)"));
         QVERIFY(!selectionShown);
         QVERIFY(!rangeShown);
+        QCOMPARE(pageOrderShown, QStringList());
         QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
         QCOMPARE(printer.outputFileName(), pdf);
     }
