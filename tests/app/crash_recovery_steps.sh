@@ -50,3 +50,17 @@ restart_and_restore() {
     expect_original_untouched
     [ -f "$recovery" ] || fail "restoring removed the recovery pair before anything was saved"
 }
+
+# Leaves through the save question, saving elsewhere ($saved, in the work folder): the end
+# writes nothing to the original and drops the recovery pair.
+exit_saving_elsewhere() {
+    local question dialog
+    saved=$work/restored.nbf
+    question=$(file_menu_command "$main" x) || fail "the exit question did not come"
+    focus_and_keys "$question" y
+    dialog=$(wait_for_other_window 10 "$main" "$question") || fail "no save dialog"
+    type_file_name "$dialog" "$saved" '! kill -0 "$pid" 2>/dev/null' || fail "nimbora did not end after saving"
+    wait_for_exit 10
+    expect_original_untouched
+    [ ! -e "$recovery" ] || fail "a normal end left the recovery pair"
+}

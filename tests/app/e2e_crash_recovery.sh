@@ -52,14 +52,7 @@ kill_nimbora
 restart_and_restore "$nimbora"
 
 # Leave through the save question, saving elsewhere: the file holds what the sheet showed.
-saved=$work/restored.nbf
-question=$(file_menu_command "$main" x) || fail "the exit question did not come"
-focus_and_keys "$question" y
-dialog=$(wait_for_other_window 10 "$main" "$question") || fail "no save dialog"
-type_file_name "$dialog" "$saved" '! kill -0 "$pid" 2>/dev/null' || fail "nimbora did not end after saving"
-wait_for_exit 10
-expect_original_untouched
-[ ! -e "$recovery" ] || fail "a normal end left the recovery pair"
+exit_saving_elsewhere
 
 iconv -f CP932 -t UTF-8 "$saved" | tr -d '\r' >"$work/saved.txt"
 for row in 1 2 3; do

@@ -15,11 +15,7 @@ command -v convert >/dev/null || { echo "e2e: convert is missing (tools/setup-de
 e2e_name=e2e-crash-recovery-map
 source "$(dirname "$0")/../support/xvfb_session.sh"
 source "$(dirname "$0")/crash_recovery_steps.sh"
-
-# The dark red of the warm front, in pixels of a bitmap.
-red_pixels() {
-    convert "$1" -format %c histogram:info:- | awk -F: 'toupper($0) ~ /#800000/ {gsub(/ /, "", $1); s += $1} END {print s + 0}'
-}
+source "$(dirname "$0")/../mapwin/map_screen.sh"
 
 # How many pixels of bitmap $1 differ from bitmap $2 (compare reports them on stderr and
 # exits 1 when there are any).
@@ -34,22 +30,11 @@ red_before=$(red_pixels "$work/docs/original.BMP")
 
 start_nimbora "$nimbora" "$original"
 main=$(wait_for_window "$main_title" 30) || fail "no main window"
-# A known place and size, large enough for the whole map.
-xdotool windowmove --sync "$main" 0 0
-xdotool windowsize --sync "$main" 1000 800
-xdotool windowfocus --sync "$main"
-sleep 0.5
+place_main_for_map "$main" 0.5
 
-# View > 天気図(&T); the map plots the sample before it takes the next key. Then
-# Draw > 温暖前線(&W).
-xdotool key --clearmodifiers Escape alt+v
-sleep 0.3
-xdotool key t
-sleep 2
-xdotool key --clearmodifiers Escape alt+d
-sleep 0.3
-xdotool key w
-sleep 0.5
+# View > 天気図(&T), then Draw > 温暖前線(&W).
+open_map_window
+choose_draw_tool w
 # Two strokes across the middle of the map (the canvas starts below the menu bar).
 for y in 260 330; do
     xdotool mousemove --window "$main" 300 "$y" mousedown 1
@@ -83,21 +68,12 @@ diff=$(differing_pixels "$work_picture" "$work/stored.bmp")
 [ "$diff" = 0 ] || fail "the restored work picture differs from the stored one in $diff pixels"
 
 # The map shows them: View > 天気図(&T).
-focus_and_keys "$main" Escape alt+v
-sleep 0.3
-xdotool key t
-sleep 2
+xdotool windowfocus --sync "$main"
+open_map_window
 [ -n "${E2E_SHOT:-}" ] && import -window root "${E2E_SHOT%.png}-map.png"
 
 # Leave through the save question, saving elsewhere: the saved picture is the stored one.
-saved=$work/restored.nbf
-question=$(file_menu_command "$main" x) || fail "the exit question did not come"
-focus_and_keys "$question" y
-dialog=$(wait_for_other_window 10 "$main" "$question") || fail "no save dialog"
-type_file_name "$dialog" "$saved" '! kill -0 "$pid" 2>/dev/null' || fail "nimbora did not end after saving"
-wait_for_exit 10
-expect_original_untouched
-[ ! -e "$recovery" ] || fail "a normal end left the recovery pair"
+exit_saving_elsewhere
 diff=$(differing_pixels "$work/restored.BMP" "$work/stored.bmp")
 [ "$diff" = 0 ] || fail "the saved picture differs from the one stored before the kill in $diff pixels"
 echo "$e2e_name: $((red_stored - red_before)) pixels of strokes came back after a kill"

@@ -13,28 +13,18 @@ shots=${3:-}
 command -v import >/dev/null || { echo "e2e: import is missing (tools/setup-debian.sh installs imagemagick)" >&2; exit 1; }
 e2e_name=e2e-analysis
 source "$(dirname "$0")/../support/xvfb_session.sh"
+source "$(dirname "$0")/map_screen.sh"
 export NIMBORA_NO_START_PAGE=1
-
-# Pixels of one colour (#RRGGBB) in a picture.
-colour_pixels() {
-    convert "$1" -format %c histogram:info:- | awk -F: -v c="$2" 'toupper($0) ~ c {gsub(/ /, "", $1); s += $1} END {print s + 0}'
-}
 
 cp "$sample" "$work/sample.nbf"
 cp "${sample%.*}.BMP" "$work/sample.BMP"
 start_xvfb
 start_nimbora "$nimbora" "$work/sample.nbf"
 main=$(wait_for_window "$main_title" 30) || fail "no main window"
-xdotool windowmove --sync "$main" 0 0
-xdotool windowsize --sync "$main" 1000 800
-xdotool windowfocus --sync "$main"
-sleep 0.3
+place_main_for_map "$main"
 
 # View > 天気図(&T); then 解析(&A) > 等圧線の候補(&I) and 高気圧・低気圧(&H).
-xdotool key --clearmodifiers Escape alt+v
-sleep 0.3
-xdotool key t
-sleep 2
+open_map_window
 for item in i h; do
     focus_and_keys "$main" Escape alt+a
     sleep 0.3

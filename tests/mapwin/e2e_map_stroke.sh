@@ -11,11 +11,7 @@ sample=${2:?}
 command -v convert >/dev/null || { echo "e2e: convert is missing (tools/setup-debian.sh installs imagemagick)" >&2; exit 1; }
 e2e_name=e2e-map
 source "$(dirname "$0")/../support/xvfb_session.sh"
-
-# The dark red of the warm front, in pixels of a bitmap.
-red_pixels() {
-    convert "$1" -format %c histogram:info:- | awk -F: 'toupper($0) ~ /#800000/ {gsub(/ /, "", $1); s += $1} END {print s + 0}'
-}
+source "$(dirname "$0")/map_screen.sh"
 
 # The sample document opened from the command line: its plotted layer must not reach the
 # saved picture, and its drawing must come back with the new stroke on it.
@@ -25,23 +21,11 @@ red_before=$(red_pixels "$work/sample.BMP")
 start_xvfb
 start_nimbora "$nimbora" "$work/sample.nbf"
 main=$(wait_for_window "$main_title" 30) || fail "no main window"
-# A known place and size, large enough for the whole map.
-xdotool windowmove --sync "$main" 0 0
-xdotool windowsize --sync "$main" 1000 800
-xdotool windowfocus --sync "$main"
-sleep 0.3
+place_main_for_map "$main"
 
 # View > 天気図(&T), then Draw > 温暖前線(&W).
-xdotool key --clearmodifiers Escape alt+v
-sleep 0.3
-xdotool key t
-# The map window plots the sample before it takes the next key: on a busy machine that
-# took over half a second.
-sleep 2
-xdotool key --clearmodifiers Escape alt+d
-sleep 0.3
-xdotool key w
-sleep 0.5
+open_map_window
+choose_draw_tool w
 
 # A stroke across the middle of the map (the canvas starts below the menu bar).
 xdotool mousemove --window "$main" 300 260 mousedown 1
