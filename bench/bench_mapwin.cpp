@@ -133,20 +133,31 @@ void BM_FreehandSegment(benchmark::State &state)
 }
 BENCHMARK(BM_FreehandSegment)->Unit(benchmark::kMicrosecond);
 
+// The sample plotted on a canvas, with its analysis overlay of isobars, highs and lows.
+struct PlottedWithOverlay
+{
+    RasterCanvas canvas;
+    MapPicture picture;
+    MapAnalysisOverlay overlay;
+
+    explicit PlottedWithOverlay(Setup &s) : picture(canvas, s.ws)
+    {
+        picture.Load();
+        picture.Plot(1);
+        overlay.Follow(s.ws.document);
+        overlay.SetLayers({.isobars = true, .extrema = true});
+    }
+};
+
 // A whole repaint of the map at zoom 1 without (0) and with (1) the analysis overlay of
 // the sample: suggested isobars with their labels, highs and lows. The overlay's share is
 // the difference (target 2 ms). With 2, the repaint of 24 x 24 pixels that a freehand
 // segment asks for, with the overlay.
 void BM_RepaintMapWithOverlay(benchmark::State &state)
 {
-    Setup &s = setup();
-    RasterCanvas canvas;
-    MapPicture picture(canvas, s.ws);
-    picture.Load();
-    picture.Plot(1);
-    MapAnalysisOverlay overlay;
-    overlay.Follow(s.ws.document);
-    overlay.SetLayers({.isobars = true, .extrema = true});
+    PlottedWithOverlay plotted(setup());
+    RasterCanvas &canvas = plotted.canvas;
+    MapAnalysisOverlay &overlay = plotted.overlay;
     MapCanvasView view(canvas);
     if (state.range(0) != 0)
         view.SetOverlay(
@@ -166,14 +177,9 @@ BENCHMARK(BM_RepaintMapWithOverlay)->DenseRange(0, 2)->Unit(benchmark::kMillisec
 // The overlay alone, painted over a copy of the map as the view paints it at zoom 1.
 void BM_PaintOverlay(benchmark::State &state)
 {
-    Setup &s = setup();
-    RasterCanvas canvas;
-    MapPicture picture(canvas, s.ws);
-    picture.Load();
-    picture.Plot(1);
-    MapAnalysisOverlay overlay;
-    overlay.Follow(s.ws.document);
-    overlay.SetLayers({.isobars = true, .extrema = true});
+    PlottedWithOverlay plotted(setup());
+    RasterCanvas &canvas = plotted.canvas;
+    MapAnalysisOverlay &overlay = plotted.overlay;
     const MapCanvasView view(canvas);
     QImage image = canvas.Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
