@@ -15,17 +15,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMainWindow>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QSettings>
 
 namespace {
 const QString kPauseRewindKey = QStringLiteral("Audio/PauseRewindSeconds");
 const QString kSpeedKey = QStringLiteral("Audio/Speed");
 const QString kVolumeKey = QStringLiteral("Audio/Volume");
-const QString kConfirmButton = QStringLiteral("CR");
 } // namespace
 
 ListeningAid::ListeningAid(AppContext &ctx, QMainWindow &window, const QString &marksFolder)
@@ -205,31 +201,20 @@ QString ListeningAid::SheetKey(const SheetGrid &grid)
 
 bool ListeningAid::eventFilter(QObject *watched, QEvent *event)
 {
-    // Seen before the sheet acts and moves on to the next row.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
-            if (auto *grid = qobject_cast<SheetGrid *>(watched))
-                OnRowConfirmed(*grid);
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        // The keypad's "CR" confirms the row of the grid that keeps the focus meanwhile.
-        const auto *button = qobject_cast<QPushButton *>(watched);
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (button && button->text() == kConfirmButton && mouse->button() == Qt::LeftButton &&
-            button->rect().contains(mouse->position().toPoint())) {
-            if (auto *grid = qobject_cast<SheetGrid *>(QApplication::focusWidget()))
-                OnRowConfirmed(*grid);
-        }
+    // Rows are confirmed only in a grid that has had the focus: follow each from then on.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *grid = qobject_cast<SheetGrid *>(watched))
+            connect(grid, &SheetGrid::RowConfirmed, this, &ListeningAid::OnRowConfirmed, Qt::UniqueConnection);
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ListeningAid::OnRowConfirmed(SheetGrid &grid)
+void ListeningAid::OnRowConfirmed()
 {
-    if (!m_player.IsOpen() || grid.Row() < 1)
+    auto *confirmed = qobject_cast<SheetGrid *>(sender());
+    if (!confirmed || !m_player.IsOpen() || confirmed->Row() < 1)
         return;
-    m_marks.Set(SheetKey(grid), grid.Row(), m_player.Position());
+    m_marks.Set(SheetKey(*confirmed), confirmed->Row(), m_player.Position());
     m_marksTimer.start();
 }
 

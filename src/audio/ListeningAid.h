@@ -63,7 +63,7 @@ private:
     void ShowState();
     void ShowError(const QString &text);
     void OnLoaded(const QString &warning);
-    void OnRowConfirmed(SheetGrid &grid);
+    void OnRowConfirmed();
     static QString SheetKey(const SheetGrid &grid);
     void SaveMarks();
     void OnRecordingFinished(const QString &path, const QString &error);

@@ -74,6 +74,8 @@ bool GridEntry::ConfirmAndAdvance(EntryRules::Check check)
 
 void GridEntry::KeyPress(int code)
 {
+    if (code == SheetGrid::kEnter)
+        emit m_grid.RowConfirmed();
     const bool actsAlone = code == SheetGrid::kEnter || code == SheetGrid::kBackspace;
     if (m_typing->IsOpen()) {
         if (!actsAlone && TypeCode(QChar(char16_t(code))))
@@ -103,6 +105,7 @@ void GridEntry::NumberKey(int index)
     m_typing->Finish();
     const int column = m_grid.Col();
     if (index == KeypadVocabulary::kConfirm) {
+        emit m_grid.RowConfirmed();
         ConfirmAndAdvance(EntryRules::Check::Keypad);
         return;
     }

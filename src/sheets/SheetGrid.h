@@ -81,6 +81,9 @@ signals:
     void CharacterTyped(int code);
     // The current cell moved from (previousRow, previousColumn); rows counted as Row().
     void CurrentCellChanged(int row, int column, int previousRow, int previousColumn);
+    // The user confirmed the current row (Enter, or the keypad's "CR"), told before the
+    // sheet checks it and moves on.
+    void RowConfirmed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
